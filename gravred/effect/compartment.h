@@ -35,7 +35,6 @@ struct Cmpgeom {
     std::array<float, 4> ycorn;
 
     float blkkm2;  ///< km²; the area of the composite block that it is part of
-    float blkfac;  ///< mGal km; turns the block's rock sum into mGal
     float cfrac;   ///< its share of that area
     float lontol;  ///< an edge this close to the station's meridian passes through the station
 };
@@ -53,8 +52,10 @@ struct Blocksum {
 
     /// This sum with `effect` added for the share `weight` of the block's area.
     [[nodiscard]] Blocksum plus(Effect effect, float weight) const {
-        return {arith::stored(arith::Wide{effect.rock} * weight + cmptc),
-                arith::stored(arith::Wide{effect.water} * weight + cmpwat)};
+        const auto add = [weight](float sum, float term) {
+            return arith::stored(arith::Wide{term} * weight + sum);
+        };
+        return {add(cmptc, effect.rock), effect.water == 0 ? cmpwat : add(cmpwat, effect.water)};
     }
 };
 

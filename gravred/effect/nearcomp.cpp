@@ -1,5 +1,8 @@
 #include "gravred/effect/nearcomp.h"
 
+#include <cmath>
+
+#include "gravred/effect/linemass.h"
 #include "gravred/effect/prism.h"
 
 namespace gravred {
@@ -123,15 +126,16 @@ Effect ownCompartment(const Nearzn& nearzn, const Cmpgeom& cmpgeom, const Cmpele
     return underWater(attraction.rock, seaWaterDensity * attraction.water);
 }
 
-Blocksum nearZone(Blocksum sum, float r2, const Nearzn& nearzn, const Cmpgeom& cmpgeom,
+Blocksum nearcomp(Blocksum sum, float r2, const Nearzn& nearzn, const Cmpgeom& cmpgeom,
                   const Cmpelev& cmpelev, Seaopt seaopt, float elkm) {
     const float dx = cmpgeom.cmpdx;
     const float dy = cmpgeom.cmpdy;
     const float hw = cmpgeom.cmphw;
     const float hh = nearzn.cmphh;
-    const bool clear = !hasEdgeThroughStation(nearzn, cmpgeom);
-    const bool inRow = clear && std::abs(dy) <= hh;
-    const bool inColumn = clear && std::abs(dx) <= hw;
+    const bool near = std::abs(dx) < nearzn.nzxlim && std::abs(dy) < nearzn.nzylim &&
+                      !hasEdgeThroughStation(nearzn, cmpgeom);
+    const bool inRow = near && std::abs(dy) <= hh;
+    const bool inColumn = near && std::abs(dx) <= hw;
 
     if (inRow && inColumn) {
         const Effect own = ownCompartment(nearzn, cmpgeom, cmpelev, seaopt, elkm);

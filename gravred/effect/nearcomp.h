@@ -2,10 +2,7 @@
 // the four that share an edge with it get a term for the ground that slopes toward them.
 #pragma once
 
-#include <cmath>
-
 #include "gravred/effect/compartment.h"
-#include "gravred/effect/linemass.h"
 
 namespace gravred {
 
@@ -26,17 +23,8 @@ struct Nearzn {
 Effect ownCompartment(const Nearzn& nearzn, const Cmpgeom& cmpgeom, const Cmpelev& cmpelev,
                       Seaopt seaopt, float elkm);
 
-/// `nearcomp` for one of the nine compartments of the near zone.
-Blocksum nearZone(Blocksum sum, float r2, const Nearzn& nearzn, const Cmpgeom& cmpgeom,
-                  const Cmpelev& cmpelev, Seaopt seaopt, float elkm);
-
 /// `sum` with a compartment added whose centre is `r2` km² from the station.
-inline Blocksum nearcomp(Blocksum sum, float r2, const Nearzn& nearzn, const Cmpgeom& cmpgeom,
-                         const Cmpelev& cmpelev, Seaopt seaopt, float elkm) {
-    if (std::abs(cmpgeom.cmpdx) < nearzn.nzxlim && std::abs(cmpgeom.cmpdy) < nearzn.nzylim) {
-        return nearZone(sum, r2, nearzn, cmpgeom, cmpelev, seaopt, elkm);
-    }
-    return sum.plus(linemass(r2, cmpelev, seaopt), cmpgeom.cfrac);
-}
+Blocksum nearcomp(Blocksum sum, float r2, const Nearzn& nearzn, const Cmpgeom& cmpgeom,
+                  const Cmpelev& cmpelev, Seaopt seaopt, float elkm);
 
 }  // namespace gravred

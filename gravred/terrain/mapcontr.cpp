@@ -1,5 +1,6 @@
 #include "gravred/terrain/mapcontr.h"
 
+#include <array>
 #include <cmath>
 
 #include "gravred/effect/circjoin.h"
@@ -115,6 +116,62 @@ Wide stepped(float first, float step, std::size_t count) {
     return first - Wide{step} * static_cast<int>(count);
 }
 
+/// A row of composite blocks, with its sizes in km.
+struct BlockRow {
+    std::size_t index;
+    float y;            ///< of its centres
+    KmPerMinute scale;  ///< at its own latitude
+    float height;       ///< of a compartment
+    float width;        ///< of a compartment
+    float blkkm2;       ///< the area of a block, km²
+    float nzxlim;       ///< half the width of the near zone
+    float nzylim;       ///< half its height
+};
+
+BlockRow blockRow(std::size_t index, float y, KmPerMinute scale, const Passgeom& pass) {
+    const float height = pass.clatm * scale.lat;
+    const float width = pass.clonm * scale.lon;
+    return {.index = index,
+            .y = y,
+            .scale = scale,
+            .height = height,
+            .width = width,
+            .blkkm2 = stored(Wide{pass.blarea} * scale.lon * scale.lat),
+            .nzxlim = stored(Wide{width / 2} - pass.lontol + width),
+            .nzylim = stored(Wide{height / 2} - pass.lattol + height)};
+}
+
+/// The centres of the compartments of a block, by their row and column in it. They are worked out
+/// together, for the largest block there is, which is faster than one by one as they are needed.
+struct Centres {
+    static constexpr std::size_t most = 4;
+    using Line = std::array<float, most>;
+
+    Line x;
+    Line y;
+    std::array<Line, most> r2;  ///< km²; squared distance from the station
+};
+
+Centres centresOf(const BlockRow& row, float blockX, const Passgeom& pass) {
+    const float northY = stored(row.y + Wide{pass.hbclat} * row.scale.lat);
+    const float westX = stored(blockX + Wide{pass.hbclon} * row.scale.lon);
+    Centres centres{};
+    for (std::size_t i = 0; i < Centres::most; ++i) {
+        centres.x[i] = stored(stepped(westX, row.width, i));
+        centres.y[i] = stored(stepped(northY, row.height, i));
+    }
+    for (std::size_t p = 0; p < Centres::most; ++p) {
+        for (std::size_t q = 0; q < Centres::most; ++q) {
+            centres.r2[p][q] = squaredDistance(centres.x[q], centres.y[p]);
+        }
+    }
+    return centres;
+}
+
+Seaopt nzmodeOf(const Statab& statab, Seaopt seaopt) {
+    return statab.elkm < seaLevel && seaopt < Seaopt::land ? seaopt : Seaopt::land;
+}
+
 /// One map as one station sees it. Offsets are in km, x westward and y northward.
 class Contribution {
 public:
@@ -125,15 +182,9 @@ public:
           listing_{listing},
           offsets_{offsetsOf(map, station.statab)},
           joinRadius2_{squaredJoinRadius(pass_, station.statab)},
-          wsum_{station.staids.wsum} {
-        const bool atSea = station.statab.elkm < seaLevel && map.seaopt < Seaopt::land;
-        nearzn_.nzmode = atSea ? map.seaopt : Seaopt::land;
-        cmpelev_.staz = nearzn_.nzmode == Seaopt::surface ? 0.0F : station.statab.elkm;
-        cmpelev_.radcurv2 = radcurv * radcurv;
-        cmpelev_.wateroff = map.mapgeom.wateroff;
-        cmpgeom_.cfrac = pass_.cfrac;
-        cmpgeom_.lontol = pass_.lontol;
-    }
+          nzmode_{nzmodeOf(station.statab, map.seaopt)},
+          staz_{nzmode_ == Seaopt::surface ? 0.0F : station.statab.elkm},
+          wsum_{station.staids.wsum} {}
 
     /// Sums the blocks within the outer radius, row by row from the north.
     void sumMap(const EdgeRows& edges) {
@@ -143,9 +194,11 @@ public:
         SteppedScale inRow{edges.north.scale, edges.south.scale, pass_.nbqlat};
         for (std::size_t row = 0; row < pass_.nbqlat; ++row) {
             const KmPerMinute toBlocks = toRow.next();
-            rowScale_ = inRow.next();
+            const KmPerMinute ofBlocks = inRow.next();
             const float y = stored(stepped(offsets_.northRow, pass_.blatm, row) * toBlocks.lat);
-            if (std::abs(y) < pass_.set.radout) sumRow(row, y, toBlocks.lon);
+            if (std::abs(y) < pass_.set.radout) {
+                sumRow(blockRow(row, y, ofBlocks, pass_), toBlocks.lon);
+            }
         }
     }
 
@@ -154,94 +207,95 @@ public:
     [[nodiscard]] bool lacksData() const { return lacksData_; }
 
 private:
-    /// A composite block, by its place in the map and the offsets of its centre.
-    struct Block {
-        std::size_t row;
-        std::size_t column;
-        float x;
-        float y;
-    };
-
-    void sumRow(std::size_t row, float y, float kmlon) {
-        measureRow();
+    /// `kmlon` is the length of a minute of longitude between the station and the row.
+    void sumRow(const BlockRow& row, float kmlon) {
+        const float blkfac = row.blkkm2 * rockAttraction;
         for (std::size_t column = 0; column < pass_.nbqlon; ++column) {
             const float x = stored(stepped(offsets_.westColumn, pass_.blonm, column) * kmlon);
-            const float r2 = squaredDistance(x, y);
+            const float r2 = squaredDistance(x, row.y);
             if (r2 >= pass_.radout2) continue;
-            const Block block{row, column, x, y};
-            const Blocksum sum = r2 >= pass_.radconv2 ? wholeBlock(block, r2) : compartments(block);
-            tcsum_ = stored(tcsum_ + Wide{sum.cmptc} * cmpgeom_.blkfac);
-            wsum_ = stored(wsum_ + Wide{sum.cmpwat} * cmpgeom_.blkkm2);
+            const Blocksum sum =
+                r2 >= pass_.radconv2 ? wholeBlock(row, column, r2) : compartments(row, column, x);
+            tcsum_ = stored(tcsum_ + Wide{sum.cmptc} * blkfac);
+            wsum_ = stored(wsum_ + Wide{sum.cmpwat} * row.blkkm2);
         }
     }
 
-    /// The sizes of the blocks and compartments of the current row of blocks.
-    void measureRow() {
-        height_ = pass_.clatm * rowScale_.lat;
-        width_ = pass_.clonm * rowScale_.lon;
-        cmpgeom_.blkkm2 = stored(Wide{pass_.blarea} * rowScale_.lon * rowScale_.lat);
-        cmpgeom_.blkfac = cmpgeom_.blkkm2 * rockAttraction;
-        cmpgeom_.cmphw = width_ / 2;
-        nearzn_.cmphh = height_ / 2;
-        nearzn_.nzxlim = stored(Wide{cmpgeom_.cmphw} - pass_.lontol + width_);
-        nearzn_.nzylim = stored(Wide{nearzn_.cmphh} - pass_.lattol + height_);
-    }
-
-    Blocksum wholeBlock(const Block& block, float r2) {
-        cmpelev_.cmpz = map_.mapgrid.blkavg[block.row * pass_.nbqlon + block.column];
-        if (cmpelev_.cmpz == 0) {
-            listing_.blockWithoutData(station_, block.row, block.column);
+    Blocksum wholeBlock(const BlockRow& row, std::size_t column, float r2) {
+        const float cmpz = map_.mapgrid.blkavg[row.index * pass_.nbqlon + column];
+        if (cmpz == 0) {
+            listing_.blockWithoutData(station_, row.index, column);
             lacksData_ = true;
             return {};
         }
-        const Effect effect = linemass(r2, cmpelev_, map_.seaopt);
+        const Effect effect = linemass(r2, cmpelevOf(cmpz), map_.seaopt);
         return {effect.rock, effect.water};
     }
 
-    Blocksum compartments(const Block& block) {
-        const float northY = stored(block.y + Wide{pass_.hbclat} * rowScale_.lat);
-        const float westX = stored(block.x + Wide{pass_.hbclon} * rowScale_.lon);
+    /// The block in `column` whose centre is at `x`, compartment by compartment.
+    Blocksum compartments(const BlockRow& row, std::size_t column, float x) {
+        const Centres centres = centresOf(row, x, pass_);
+        const float joinReach2 = squaredJoinReach(row);
         Blocksum sum;
         for (std::size_t p = 0; p < pass_.ncblat; ++p) {
-            placeCompartmentRow(stored(stepped(northY, height_, p)));
+            const std::size_t m = row.index * pass_.ncblat + p;
             for (std::size_t q = 0; q < pass_.ncblon; ++q) {
-                cmpgeom_.cmpdx = stored(stepped(westX, width_, q));
-                sum = plusCompartment(sum, block.row * pass_.ncblat + p,
-                                      block.column * pass_.ncblon + q);
+                const std::size_t n = column * pass_.ncblon + q;
+                const float cmpz = map_.mapgrid.cmpkm[m * pass_.ncqlon + n];
+                const float r2 = centres.r2[p][q];
+                if (cmpz == 0) [[unlikely]] {
+                    listing_.compartmentWithoutData(station_, m, n);
+                    lacksData_ = true;
+                } else if (r2 > joinReach2) [[likely]] {
+                    sum = sum.plus(linemass(r2, cmpelevOf(cmpz), map_.seaopt), pass_.cfrac);
+                } else {
+                    sum = joined(sum, row, cmpgeomOf(row, centres.x[q], centres.y[p]), cmpz);
+                }
             }
         }
         return sum;
     }
 
-    void placeCompartmentRow(float y) {
-        const float north = snapped(y + nearzn_.cmphh, pass_.lattol);
-        const float south = snapped(y - nearzn_.cmphh, pass_.lattol);
-        cmpgeom_.cmpdy = y;
-        cmpgeom_.ynor2 = north * north;
-        cmpgeom_.ysou2 = south * south;
-        cmpgeom_.ycorn = {north, north, south, south};
-        nearzn_.nzyn = north;
-        nearzn_.nzys = south;
+    /// km²; a compartment farther away than this is a plain line mass, whatever the join.
+    [[nodiscard]] float squaredJoinReach(const BlockRow& row) const {
+        if (pass_.set.ijoin == Ijoin::fromStation) return squaredDistance(row.nzxlim, row.nzylim);
+        return pass_.set.ijoin == Ijoin::circular ? joinRadius2_ : pass_.radin2;
     }
 
-    Blocksum plusCompartment(Blocksum sum, std::size_t row, std::size_t column) {
-        cmpelev_.cmpz = map_.mapgrid.cmpkm[row * pass_.ncqlon + column];
-        if (cmpelev_.cmpz == 0) {
-            listing_.compartmentWithoutData(station_, row, column);
-            lacksData_ = true;
-            return sum;
-        }
-        const float r2 = squaredDistance(cmpgeom_.cmpdx, cmpgeom_.cmpdy);
+    /// `sum` with a compartment near the inner boundary of the pass added.
+    [[nodiscard]] Blocksum joined(Blocksum sum, const BlockRow& row, const Cmpgeom& cmpgeom,
+                                  float cmpz) const {
+        const float r2 = squaredDistance(cmpgeom.cmpdx, cmpgeom.cmpdy);
+        const Cmpelev cmpelev = cmpelevOf(cmpz);
         const Setparm& set = pass_.set;
         if (set.ijoin == Ijoin::fromStation) {
-            return nearcomp(sum, r2, nearzn_, cmpgeom_, cmpelev_, map_.seaopt,
-                            station_.statab.elkm);
+            const Nearzn nearzn{row.nzxlim,           row.nzylim,     cmpgeom.ycorn.front(),
+                                cmpgeom.ycorn.back(), row.height / 2, nzmode_};
+            return nearcomp(sum, r2, nearzn, cmpgeom, cmpelev, map_.seaopt, station_.statab.elkm);
         }
         if (set.ijoin == Ijoin::circular && r2 < joinRadius2_) {
-            return circjoin(sum, r2, {set.radin, pass_.radin2}, cmpgeom_, cmpelev_, map_.seaopt);
+            return circjoin(sum, r2, {set.radin, pass_.radin2}, cmpgeom, cmpelev, map_.seaopt);
         }
         if (r2 < pass_.radin2) return sum;
-        return sum.plus(linemass(r2, cmpelev_, map_.seaopt), pass_.cfrac);
+        return sum.plus(linemass(r2, cmpelev, map_.seaopt), pass_.cfrac);
+    }
+
+    [[nodiscard]] Cmpelev cmpelevOf(float cmpz) const {
+        return {cmpz, staz_, radcurv * radcurv, map_.mapgeom.wateroff};
+    }
+
+    [[nodiscard]] Cmpgeom cmpgeomOf(const BlockRow& row, float cmpdx, float cmpdy) const {
+        const float north = snapped(cmpdy + row.height / 2, pass_.lattol);
+        const float south = snapped(cmpdy - row.height / 2, pass_.lattol);
+        return {.cmpdx = cmpdx,
+                .cmpdy = cmpdy,
+                .cmphw = row.width / 2,
+                .ynor2 = north * north,
+                .ysou2 = south * south,
+                .ycorn = {north, north, south, south},
+                .blkkm2 = row.blkkm2,
+                .cfrac = pass_.cfrac,
+                .lontol = pass_.lontol};
     }
 
     const MapInPass& map_;
@@ -250,14 +304,8 @@ private:
     Listing& listing_;
     Offsets offsets_;
     float joinRadius2_;
-
-    // The row of blocks, and the compartment, that the sum has come to.
-    KmPerMinute rowScale_{};
-    float height_ = 0;  ///< of a compartment
-    float width_ = 0;
-    Cmpelev cmpelev_{};
-    Cmpgeom cmpgeom_{};
-    Nearzn nearzn_{};
+    Seaopt nzmode_;  ///< as in `Nearzn`
+    float staz_;     ///< as in `Cmpelev`
 
     float tcsum_ = 0;  ///< mGal, of this map
     float wsum_;       ///< the station's water sum, with this map's share
