@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "arith/arith.h"
+#include "arith/units.h"
 #include "terraindb/tmpfile.h"
 
 namespace demcheck {
@@ -14,7 +15,6 @@ using arith::wide;
 using arith::Wide;
 using recio::Layout;
 
-constexpr float metresPerTenthOfFoot = 0.03048F;
 constexpr std::int32_t missingElevation = -50000;
 
 const Layout unitsLines{
@@ -43,7 +43,7 @@ void announce(const terraindb::Maphdr& map, std::int64_t number, const Journal& 
 }  // namespace
 
 std::int32_t tenthsOfFoot(std::int32_t metres) {
-    return arith::nint(wide(metres) / metresPerTenthOfFoot);
+    return arith::nint(wide(metres) / arith::metresPerTenthOfFoot);
 }
 
 void AreaGrid::loadmaps(recio::Seqbin& terrain, const Journal& journal) {

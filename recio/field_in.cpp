@@ -50,8 +50,7 @@ struct Numeral {
 };
 
 std::int64_t parseExponent(std::string_view text) {
-    const char first = upper(text.front());
-    if (first == 'E' || first == 'D') text.remove_prefix(1);
+    if (isExponentLetter(text.front())) text.remove_prefix(1);
     const bool negative = takeSign(text);
     if (text.empty()) throw Failure{Status::badReal};
     const std::int64_t power = valueOf(text, 10, Status::badReal);
@@ -59,8 +58,6 @@ std::int64_t parseExponent(std::string_view text) {
 }
 
 Numeral parseNumeral(std::string_view text) {
-    const bool isZeroSoFar = text.empty() || text.front() == '0';
-    text = trimLeft(text, "0");
     Numeral numeral{};
     numeral.negative = takeSign(text);
     numeral.whole = takeDigits(text);
@@ -68,10 +65,10 @@ Numeral parseNumeral(std::string_view text) {
         text.remove_prefix(1);
         numeral.fraction = takeDigits(text);
     }
-    if (!isZeroSoFar && numeral.whole.empty() && numeral.fraction.value_or("").empty()) {
-        throw Failure{Status::badReal};
-    }
-    if (!text.empty()) numeral.exponent = parseExponent(text);
+    if (text.empty()) return numeral;
+    const bool hasDigits = !numeral.whole.empty() || !numeral.fraction.value_or("").empty();
+    if (!hasDigits) throw Failure{Status::badReal};
+    numeral.exponent = parseExponent(text);
     return numeral;
 }
 
@@ -79,7 +76,7 @@ Numeral parseNumeral(std::string_view text) {
 template <class Real>
 Real nearest(std::string_view whole, std::string_view fraction, std::int64_t power) {
     constexpr std::size_t mostDigits = 120;  // enough to settle any tie between two floats
-    std::array<char, mostDigits + 24> text;  // NOLINT(*-member-init): filled as far as it is used
+    std::array<char, mostDigits + 24> text{};
     std::size_t count = 0;
     for (const std::string_view digits : {whole, fraction}) {
         for (const char digit : digits) {
@@ -103,7 +100,6 @@ Real nearest(std::string_view whole, std::string_view fraction, std::int64_t pow
 }  // namespace
 
 std::int32_t parseInteger(std::string_view text) {
-    text = trimLeft(text, "0");
     const bool negative = takeSign(text);
     std::int64_t radix = 10;
     if (const std::size_t mark = text.find('#'); mark != std::string_view::npos) {

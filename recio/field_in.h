@@ -1,15 +1,20 @@
 // Conversion of the characters gathered from one field, or of one free-format value, into an
-// element of an item. The text holds no blanks; an empty one is zero.
+// element of an item. The text holds no blanks; an empty one, or a sign alone, is zero.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 #include <utility>
 
+#include "recio/chars.h"
 #include "recio/item.h"
 #include "recio/status.h"
 
 namespace recio {
+
+constexpr bool isExponentLetter(char c) {
+    return upper(c) == 'E' || upper(c) == 'D';
+}
 
 /// An optional sign, then decimal digits or r#digits in the radix r (16 if left out).
 std::int32_t parseInteger(std::string_view text);

@@ -39,6 +39,12 @@ std::optional<float> plainReal(std::string_view field, int decimals) {
     return static_cast<float>(*value) / powersOfTen[power];
 }
 
+/// A field may be filled with zeros up to its sign: 00-12 is -12.
+std::string_view withoutZeroFill(std::string_view text) {
+    const std::string_view rest = trimLeft(text, "0");
+    return rest.find_first_of("+-#") == 0 ? rest : text;
+}
+
 class Reader {
 public:
     Reader(Records& records, Blanks blanks)
@@ -112,13 +118,13 @@ private:
             if (c == ',') break;
             if (!isBlank(c)) {
                 gathered_ += c;
-            } else if (blanks_ == Blanks::zeros && !gathered_.empty() && upper(previous) != 'E' &&
-                       upper(previous) != 'D') {
+            } else if (blanks_ == Blanks::zeros && !gathered_.empty() &&
+                       !isExponentLetter(previous)) {
                 gathered_ += '0';
             }
             previous = c;
         }
-        return gathered_;
+        return withoutZeroFill(gathered_);
     }
 
     [[nodiscard]] bool holds(std::size_t width) const { return position_ + width <= line_.size(); }

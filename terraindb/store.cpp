@@ -27,6 +27,15 @@ Block<To> converted(const Block<From>& from, Itype itype) {
     return to;
 }
 
+/// A data file that was cut short and then written beyond its end has records of zero bytes where
+/// the lost blocks were. They must go on counting as lost.
+bool isGap(const Dbrec& dbrec) {
+    return withValues(dbrec.maphdr, [](const auto& label, auto... numbers) {
+        return label.view().find_first_not_of('\0') == std::string_view::npos &&
+               ((numbers == 0) && ...);
+    });
+}
+
 Dbrec packed(const Mapblk& mapblk, Itype itype) {
     return converted<std::int16_t>(mapblk, itype);
 }
@@ -114,6 +123,7 @@ Status Store::dbrrec(Dbrec& dbrec, Corner corner, Itype itype) {
         withValues(dbrec.maphdr, [&](auto&... header) {
             data.read(irec, header..., elevationsOf(dbrec, itype));
         });
+        if (isGap(dbrec)) throw recio::Failure{Status::endOfFile};
     });
     return reported(status, corner.key(), itype);
 }
@@ -156,7 +166,8 @@ Store::Keys& Store::keysOf(Itype itype) {
         const Grid& grid = gridOf(itype);
         return session_.openDirbin(grid.keyUnit(), grid.keyFile, presence, sizeof(std::int32_t));
     };
-    // Tried as an old file first, so that a write-protected database can still be read.
+    // Tried as an old file first, so that a write-protected database can still be read. If that
+    // works, the second open only returns the connection.
     static_cast<void>(recio::attempt([&] { open(Presence::old); }));
     keys.load(open(Presence::unknown));
     return keys;

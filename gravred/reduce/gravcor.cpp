@@ -1,6 +1,7 @@
 #include "gravred/reduce/gravcor.h"
 
 #include "arith/arith.h"
+#include "arith/units.h"
 #include "gravred/effect/constants.h"
 
 namespace gravred {
@@ -13,9 +14,6 @@ using arith::Wide;
 namespace {
 
 constexpr float degreesPerMinute = 1.0F / 60;
-constexpr float metresPerTenthOfFoot = 0.03048F;
-constexpr float metresPerCentimetre = 0.01F;
-constexpr float feetPerMetre = 3.2808399F;
 
 /// The vertical gradient of normal gravity, and the attraction of a slab of density 2.67: mGal/m.
 constexpr float freeAirGradient = 0.30877F;
@@ -55,8 +53,8 @@ Densities densitiesOf(float d1, float d2) {
 Reduction reduce(const Starec& station, Elunit elunit, const Densities& densities) {
     const bool feet = elunit == Elunit::tenthsOfFoot;
     const float slat = stored(Wide{station.slatm} * degreesPerMinute + station.slatd);
-    const float elevm =
-        stored(wide(station.selev) * (feet ? metresPerTenthOfFoot : metresPerCentimetre));
+    const float elevm = stored(wide(station.selev) *
+                               (feet ? arith::metresPerTenthOfFoot : arith::metresPerCentimetre));
     const auto [gtheo, facor, bgcor, cvcor] = gravcor(slat, elevm);
 
     const float faa = stored(Wide{station.sgrav} - gtheo + facor);
@@ -67,7 +65,7 @@ Reduction reduce(const Starec& station, Elunit elunit, const Densities& densitie
     return {
         .ilatd = truncated(station.slatd),
         .ilond = truncated(station.slond),
-        .elevation = feet ? elevm * feetPerMetre : elevm,
+        .elevation = feet ? elevm * arith::feetPerMetre : elevm,
         .gtheo = gtheo,
         .faa = faa,
         .cba1 = stored(topography * dfac1 + faa),

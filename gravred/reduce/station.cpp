@@ -38,7 +38,7 @@ constexpr std::array<Zones, 5> zoneTable{{
 }};
 
 /// `value` in units of 1/`parts`, for a value that is not expected to be negative.
-std::int32_t roundedUp(float value, Wide parts) {
+std::int32_t roundedHalfUp(float value, Wide parts) {
     return truncated(value * parts + 0.5F);
 }
 
@@ -91,9 +91,9 @@ void newsta(recio::TextUnit& file, Gres gres, const Starec& station) {
     const Starec& s = station;
     const bool hundredths = gres == Gres::hundredths;
     file.write(hundredths ? newstaHundredths : newstaThousandths, s.staid, s.spass1, s.spass2,
-               s.spass3, s.spass4, truncated(s.slatd), roundedUp(s.slatm, 100), truncated(s.slond),
-               roundedUp(s.slonm, 100), s.selev, s.scode,
-               roundedUp(s.sgrav, hundredths ? 100 : 1000), inHundredths(s.shand),
+               s.spass3, s.spass4, truncated(s.slatd), roundedHalfUp(s.slatm, 100),
+               truncated(s.slond), roundedHalfUp(s.slonm, 100), s.selev, s.scode,
+               roundedHalfUp(s.sgrav, hundredths ? 100 : 1000), inHundredths(s.shand),
                inHundredths(s.souter), inHundredths(s.sspec), inHundredths(s.spass5), s.sfields);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "arith/units.h"
 #include "gravred/terrain/mapcontr.h"
 #include "gravred/terrain/mapneed.h"
 #include "gravred/terrain/stawin.h"
@@ -65,7 +66,7 @@ std::optional<Mapgeom> mapgeomOf(const terraindb::Maphdr& maphdr, const Setparm&
 void fillMapgrid(Mapgrid& mapgrid, const terraindb::Mapblk& block, const Passgeom& pass) {
     std::ranges::transform(
         elevationsOf(block, pass.set.itype), mapgrid.cmpkm.begin(),
-        [](std::int32_t metres) { return arith::stored(arith::wide(metres) * 0.001F); });
+        [](std::int32_t metres) { return arith::stored(arith::wide(metres) * arith::kmPerMetre); });
     for (std::size_t row = 0; row < pass.nbqlat; ++row) {
         for (std::size_t column = 0; column < pass.nbqlon; ++column) {
             mapgrid.blkavg[row * pass.nbqlon + column] = blockAverage(mapgrid, pass, row, column);

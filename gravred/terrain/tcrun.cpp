@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "arith/units.h"
 #include "gravred/effect/constants.h"
 #include "gravred/terrain/mapsets.h"
 #include "gravred/terrain/tcfile.h"
@@ -17,10 +18,6 @@ using arith::wide;
 using arith::Wide;
 
 constexpr float defaultDensity = 2.5F;
-constexpr float kmPerTenthOfFoot = 3.048E-5F;
-constexpr float kmPerCentimetre = 1.0E-5F;
-constexpr float feetPerKm = 3280.84F;
-constexpr float metresPerKm = 1000.0F;
 
 const recio::Layout stationLine{"(A8,13X,I3,F4.2,I4,F4.2,I6,9X,F6.2)"};
 
@@ -49,7 +46,8 @@ std::optional<Station> readStation(recio::TextUnit& file, Elunit elunit, Seaopt 
     const float radians = stored((wide(lat.degrees) + Wide{lat.minutes} / 60) * radiansPerDegree);
     const KmPerMinute scale = kmPerMinute(radians);
     const float elkm =
-        stored(wide(selev) * (elunit == Elunit::tenthsOfFoot ? kmPerTenthOfFoot : kmPerCentimetre));
+        stored(wide(selev) *
+               (elunit == Elunit::tenthsOfFoot ? arith::kmPerTenthOfFoot : arith::kmPerCentimetre));
     return Station{.statab = {.latmin = lat.wholeMinutes(),
                               .lonmin = lon.wholeMinutes(),
                               .latfrac = lat.fraction(),
@@ -141,7 +139,7 @@ private:
     [[nodiscard]] float listedElevation(const Station& station) const {
         if (options_.seaopt == Seaopt::surface) return 0;
         const bool feet = header_.elunit() == Elunit::tenthsOfFoot;
-        return station.statab.elkm * (feet ? feetPerKm : metresPerKm);
+        return station.statab.elkm * (feet ? arith::feetPerKm : arith::metresPerKm);
     }
 
     Tcoptions options_;
