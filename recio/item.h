@@ -58,7 +58,7 @@ using InItems = std::span<const InItem>;
 
 /// The types that can be transferred; none for any other.
 template <class T>
-constexpr std::optional<Type> typeOf = std::nullopt;
+inline constexpr std::optional<Type> typeOf = std::nullopt;
 template <>
 inline constexpr std::optional<Type> typeOf<std::int8_t> = Type::integer;
 template <>
@@ -74,7 +74,7 @@ inline constexpr std::optional<Type> typeOf<bool> = Type::logical;
 template <>
 inline constexpr std::optional<Type> typeOf<char> = Type::text;
 template <std::size_t Length>
-constexpr std::optional<Type> typeOf<Chars<Length>> = Type::text;
+inline constexpr std::optional<Type> typeOf<Chars<Length>> = Type::text;
 
 /// The item for a single value, a string, or a contiguous range of values.
 template <class Byte, class T>

@@ -63,15 +63,18 @@ void Store::Keys::enter(std::int32_t key) {
     records_.emplace(key, ++count_);
 }
 
-void Store::dbopen(Itype itype, Presence presence) {
+recio::Dirbin& Store::dbopen(Itype itype, Presence presence) {
     const Grid& grid = gridOf(itype);
-    const Status status = recio::attempt([&] {
-        dbfiles_[indexOf(itype)].data =
-            &session_.openDirbin(grid.dataUnit(), grid.dataFile, presence, grid.dbrecl());
-    });
-    if (status == Status::ok) return;
-    session_.console().write(openError, FileName{grid.dataFile}, recio::number(status));
-    throw recio::FatalStop{};
+    try {
+        recio::Dirbin& data =
+            session_.openDirbin(grid.dataUnit(), grid.dataFile, presence, grid.dbrecl());
+        dbfiles_[indexOf(itype)].data = &data;
+        return data;
+    } catch (const recio::Failure& failure) {
+        session_.console().write(openError, FileName{grid.dataFile},
+                                 recio::number(failure.status()));
+        throw recio::FatalStop{};
+    }
 }
 
 void Store::dbclose(Itype itype) {
@@ -154,9 +157,8 @@ Status Store::dbput2(const Maphdr& maphdr, Half elev1, Half elev2, Corner corner
 }
 
 recio::Dirbin& Store::dataFile(Itype itype, Presence presence) {
-    const Dbfiles& files = dbfiles_[indexOf(itype)];
-    if (files.data == nullptr) dbopen(itype, presence);
-    return *files.data;
+    recio::Dirbin* const data = dbfiles_[indexOf(itype)].data;
+    return data != nullptr ? *data : dbopen(itype, presence);
 }
 
 Store::Keys& Store::keysOf(Itype itype) {

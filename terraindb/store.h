@@ -24,7 +24,8 @@ public:
 
     explicit Store(recio::Session& session) : session_{session} {}
 
-    void dbopen(Itype itype, recio::Presence presence);
+    /// Opens the data file of a type.
+    recio::Dirbin& dbopen(Itype itype, recio::Presence presence);
 
     /// Closes the data file of one type, or of all. Key files stay open.
     void dbclose(Itype itype);

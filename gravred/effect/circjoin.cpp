@@ -40,8 +40,8 @@ struct Extent {
     }
 };
 
-/// The squared distance of the centroid of an area with the two first moments given.
-Beyond at(Shape shape, float tarea, float area, float moment1, float moment2) {
+/// A part that weighs `tarea`, at the centroid of an `area` with the two first moments given.
+Beyond atCentroid(Shape shape, float tarea, float area, float moment1, float moment2) {
     if (area == 0) return {Shape::nothing};  // a sliver lost in the rounding
     const float dsqc = stored((square(moment1) + square(moment2)) / square(area));
     if (dsqc == 0) return {Shape::nothing};
@@ -104,8 +104,8 @@ private:
     [[nodiscard]] Beyond less(const Piece& bite) const {
         const float full = stored(std::abs((Wide{u_.far} - u_.near) * (Wide{v_.far} - v_.near)));
         const float area = full - bite.parea;
-        return at(Shape::sloping, area, area, stored(Wide{u_.centre} * full - bite.pmu),
-                  stored(Wide{v_.centre} * full - bite.pmv));
+        return atCentroid(Shape::sloping, area, area, stored(Wide{u_.centre} * full - bite.pmu),
+                          stored(Wide{v_.centre} * full - bite.pmv));
     }
 
     Circle circle_;
@@ -114,12 +114,13 @@ private:
 };
 
 Beyond sloping(const Piece& piece) {
-    return at(Shape::sloping, piece.parea, piece.parea, piece.pmu, piece.pmv);
+    return atCentroid(Shape::sloping, piece.parea, piece.parea, piece.pmu, piece.pmv);
 }
 
 /// `main` holds the farthest corner and places the line mass; the other pieces only add weight.
 Beyond scattered(const Piece& main, Wide otherAreas) {
-    return at(Shape::scattered, stored(otherAreas + main.parea), main.parea, main.pmu, main.pmv);
+    return atCentroid(Shape::scattered, stored(otherAreas + main.parea), main.parea, main.pmu,
+                      main.pmv);
 }
 
 // In the following, u is x unless a cut has been turned.
@@ -186,7 +187,7 @@ Beyond partBeyond(const Circle& circle, const Cmpgeom& cmpgeom) {
     const auto nout = std::ranges::count_if(corners, isOut);
     if (nout == 0) return {Shape::nothing};
 
-    std::ranges::rotate(corners, std::ranges::max_element(corners, {}, &Point::dsq));
+    std::rotate(corners.begin(), std::ranges::max_element(corners, {}, &Point::dsq), corners.end());
     const auto& [far, next, opposite, previous] = corners;
     const Cut cut{circle, {far.x, opposite.x, cmpgeom.cmpdx}, {far.y, opposite.y, cmpgeom.cmpdy}};
     switch (nout) {
@@ -202,9 +203,9 @@ Blocksum circjoin(Blocksum sum, float dsqcen, const Circle& circle, const Cmpgeo
     const auto [shape, tarea, dsqc] = partBeyond(circle, cmpgeom);
     if (shape == Shape::nothing) return sum;
     if (shape == Shape::whole) return sum.plus(linemass(dsqcen, cmpelev, seaopt), cmpgeom.cfrac);
-    const Cmpelev atCentroid =
+    const Cmpelev elevations =
         shape == Shape::sloping ? alongSlope(cmpelev, dsqc, dsqcen) : cmpelev;
-    return sum.plus(linemass(dsqc, atCentroid, seaopt), tarea / cmpgeom.blkkm2);
+    return sum.plus(linemass(dsqc, elevations, seaopt), tarea / cmpgeom.blkkm2);
 }
 
 }  // namespace gravred

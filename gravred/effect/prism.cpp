@@ -22,8 +22,9 @@ struct Side {
 };
 
 /// The distance to the corner between two sides, on a level `h2` km² above the station.
-float toCorner(float side1, float side2, float h2 = 0) {
-    return std::sqrt(side1 * side1 + side2 * side2 + h2);
+float toCorner(float side1, float side2, float h2) {
+    const float onLevel = side1 * side1 + side2 * side2;
+    return stored(std::sqrt(Wide{onLevel} + h2));
 }
 
 /// The logarithmic term of one side of a flat-topped prism. It vanishes with the thickness.
@@ -53,8 +54,9 @@ struct SlopeCorner {
 };
 
 SlopeCorner slopeCorner(float first, float second, float k2) {
-    return {toCorner(first, second),
-            std::sqrt(stored(second * second + Wide{k2} * (first * first)))};
+    const Wide first2 = first * first;
+    const Wide second2 = second * second;
+    return {stored(std::sqrt(second2 + first2)), stored(std::sqrt(second2 + k2 * first2))};
 }
 
 }  // namespace
@@ -89,12 +91,10 @@ float slprism(const Prismwk& prismwk, float slope) {
     const Wide dSlope = d * std::log(d / (ak + ad.raised) * d / (bk + bd.raised));
 
     // The sides a and b have one for the wall that stands on them.
-    const auto wall = [k, c = c, d = d](const SlopeCorner& atC, const SlopeCorner& atD) {
-        return std::log(k * (c + atC.flat) / (c + atC.raised) * (d + atD.flat) * k /
-                        (d + atD.raised));
-    };
-    const float aWall = stored(a * wall(ac, ad));
-    const Wide bWall = b * wall(bc, bd);
+    const float aWall = stored(
+        a * std::log(k2 * (c + ac.flat) * (d + ad.flat) / ((c + ac.raised) * (d + ad.raised))));
+    const Wide bWall =
+        b * std::log(k * (c + bc.flat) / (c + bc.raised) * (d + bd.flat) * k / (d + bd.raised));
     return stored((dSlope + cSlope) / k + bWall + dBase + aWall + cBase);
 }
 

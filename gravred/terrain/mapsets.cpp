@@ -18,9 +18,8 @@ constexpr std::int32_t firstDryKf = 38;
 constexpr float allButZero = 1.0E-4F;
 
 const recio::Layout notMultiplesLines{
-    "(1X,2I3,3X,2I4,3X,2I4,4X,2I3,I5,I3,/,4X,'STOP. ABOVE LISTED COMPARTMENT, BLOCK, MAP SIZES OR "
-    "',"
-    "'NORTHWEST CORNER OF MAP DO NOT PROGRESS BY INTEGER MULTIPLICATION.')"};
+    "(1X,2I3,3X,2I4,3X,2I4,4X,2I3,I5,I3,/,4X,'STOP. ABOVE LISTED COMPARTMENT, BLOCK, MAP SIZES',"
+    "' OR NORTHWEST CORNER OF MAP DO NOT PROGRESS BY INTEGER MULTIPLICATION.')"};
 const recio::Layout radiusTooSmallLine{
     "(' PROGRAM NOT WRITTEN TO INCLUDE CASE WHERE HALF OF COMPARTMENT DIAGONAL-LENGTH IS ',"
     "'GREATER THAN INNER RADIUS ',F6.2)"};
@@ -142,6 +141,7 @@ bool Mapsets::readMaps(const Passgeom& pass, Purpose purpose, Batch& batch) {
     while (file.readHeader(mapbuf_.maphdr)) {
         if (mapdir_.size() + 1 == directorySize) {
             screen_.write(tooManyMapsLine, mapbuf_.maphdr.maplabel, std::int32_t{directorySize});
+            file.rewind();  // or the next batch would take this map's elevations for a header
             return false;
         }
         file.readElevations(mapbuf_);

@@ -1,5 +1,6 @@
 #include "gravred/terrain/terrext.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "arith/arith.h"
@@ -96,7 +97,7 @@ float dm2deg(std::int64_t dm) {
 
 Angle stepdm(float degrees, float step) {
     // In whole hundredths of a degree, of which every step is a multiple.
-    const std::int32_t unit = truncated(Wide{100} * step);
+    const std::int32_t unit = std::max(truncated(Wide{100} * step), 1);
     const std::int32_t multiple = truncated(Wide{100} * degrees) / unit * unit;
     return {multiple / 100, multiple % 100 * 60 / 100};
 }

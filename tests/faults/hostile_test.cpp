@@ -90,11 +90,11 @@ TEST(Hostile, AbsurdValuesInEveryField) {
     absurd.push_back(
         {{"1min.ter", lines({"            9999999999999999", "            -999-999-999-999"})}});
 
-    for (const Files& files : absurd) {
+    for (const Files& spoiled : absurd) {
         for (const SmallRun& small : smallRuns) {
-            if (std::ranges::count(small.inputs, files.begin()->first) == 0) continue;
-            SCOPED_TRACE(testing::PrintToString(files.begin()->second.substr(0, 130)));
-            expectOrderlyEnd(small, with(prepared, files), small.typed);
+            if (std::ranges::count(small.inputs, spoiled.begin()->first) == 0) continue;
+            SCOPED_TRACE(testing::PrintToString(spoiled.begin()->second.substr(0, 130)));
+            expectOrderlyEnd(small, with(prepared, spoiled), small.typed);
         }
     }
 }

@@ -282,11 +282,13 @@ TEST(TerrainRun, FatalConditionsLeaveTheEarlierResults) {
                 ":   3  3     12  12     60 120     36  0  119  0\r\n   STOP. ABOVE LISTED "
                 "COMPARTMENT, BLOCK, MAP SIZES OR NORTHWEST CORNER OF MAP DO NOT PROGRESS "
                 "BY INTEGER MULTIPLICATION.")},
-           {.name = "two thousand maps",
-            .given = {{"TERR2.TMP", tmpfile(mapsOver(3, 1000, 15, 1230, 15, level(1)))}},
+           {.name = "two thousand maps, for two batches",
+            .given = with(surveyOf(repeated(stationAt(10000), 501)),
+                          {{"TERR2.TMP", tmpfile(mapsOver(3, 1000, 15, 1230, 15, level(1)))}}),
             .typed = repeatRun(".895"),
             .status = 1,
-            .screen = stopsAfter(": \r\n TOTAL MAPS EXCEEDED.  MAP test         IS NUMBER2000")},
+            .screen = stopsAfter(
+                "NUMBER2000\r\n\r\n TOTAL MAPS EXCEEDED.  MAP test         IS NUMBER2000")},
            {.name = "a station near the pole",
             .given = surveyOf(stationAt(10000) + station("NORTH", 85, 0, 118, 0, 100)),
             .typed = repeatRun(".895"),
