@@ -37,7 +37,7 @@ const Layout prematureEndStop{
 void announce(const terraindb::Maphdr& map, std::int64_t number, const Journal& journal) {
     journal.tell(mapLine, saturated(number), map.maplabel, map.nwlatd, map.nwlatm, map.nwlond,
                  map.nwlonm, map.kf);
-    if (map.kf != 33 && map.kf != 73) journal.tell(unitsWarning);
+    if (!map.isMetric()) journal.tell(unitsWarning);
 }
 
 }  // namespace

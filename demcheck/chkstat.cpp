@@ -15,6 +15,9 @@ using arith::Wide;
 using recio::Layout;
 
 const Layout headerLines{"(/,/,22X,A1)"};
+
+/// The columns are GRAVRED's, but all are whole numbers here, and the first column of both degree
+/// fields is passed over.
 const Layout stationLine{"(A8,14X,I2,I4,1X,I3,I4,I6)"};
 const Layout differenceLine{"(I3,I4,I3,I4,I6)"};
 

@@ -1,4 +1,4 @@
-// The grids of terrain data: all that depends on the grid type, in one table.
+// The grids of terrain data: their shapes, files and names, in one table.
 #pragma once
 
 #include <array>

@@ -18,9 +18,14 @@ struct Header {
     Word nwlatm = 0;            ///< and its minutes
     Word nwlond = 0;            ///< degrees of longitude, positive west
     Word nwlonm = 0;            ///< and its minutes
-    Word kf = 0;     ///< units code: 33 and 73 are metres; from 38 on, negative heights are dry
-    Word hval6 = 0;  ///< carried along and listed, never interpreted
-    Word hval7 = 0;  ///< likewise
+    Word kf = 0;                ///< units code
+    Word hval6 = 0;             ///< carried along and listed, never interpreted
+    Word hval7 = 0;             ///< likewise
+
+    [[nodiscard]] constexpr bool isMetric() const { return kf == 33 || kf == 73; }
+
+    /// Whether the block's terrain below sea level is dry land.
+    [[nodiscard]] constexpr bool isDry() const { return kf >= 38; }
 
     [[nodiscard]] constexpr Angle north() const { return {nwlatd, nwlatm}; }
     [[nodiscard]] constexpr Angle west() const { return {nwlond, nwlonm}; }

@@ -114,6 +114,7 @@ Status Store::dburec(const Dbrec& dbrec, Corner corner, Itype itype) {
 Status Store::dbarec(const Dbrec& dbrec, Corner corner, Itype itype) {
     recio::Dirbin& data = dataFile(itype, Presence::unknown);
     const std::int64_t irec = dbkey(corner.key(), itype, KeyMode::search);
+    // A new key has the record number 0. Any other counts as present, even if its record is lost.
     const Status probe = recio::attempt([&] { data.read(irec); });
     if (probe == Status::badRecordNumber) return dbwrec(dbrec, corner, itype);
     return reported(probe == Status::endOfFile ? Status::ok : probe, corner.key(), itype);

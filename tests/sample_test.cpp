@@ -55,6 +55,7 @@ TEST(Sample, ComputedCorrectionsGiveItTooAndTheElevationCheckFindsTheError) {
         writeFile("survey.tc", "");
         const Outcome again =
             run("gravred", "\nsurvey.dat\n2.67 2.4\nyes\n" + area + "0\n15\n.895\n3\n");
+        EXPECT_EQ(again.status, 0);
         EXPECT_THAT(again.screen, Not(HasSubstr("MISSING")));
         EXPECT_EQ(readFile("survey.tc"), corrections);
     }

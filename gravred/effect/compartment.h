@@ -39,7 +39,7 @@ struct Cmpgeom {
     float lontol;  ///< an edge this close to the station's meridian passes through the station
 };
 
-/// Attraction per unit area, 1/km.
+/// Attraction per unit area, 1/km; in km where it is that of a whole prism.
 struct Effect {
     float rock;   ///< at density 2.67, sea water taken off
     float water;  ///< at density 1.027; zero on land

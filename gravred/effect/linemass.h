@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "arith/arith.h"
+#include "gravred/constants.h"
 #include "gravred/effect/compartment.h"
-#include "gravred/effect/constants.h"
 
 namespace gravred {
 namespace line {
@@ -86,8 +86,8 @@ inline Effect linemass(float r2, const Cmpelev& cmpelev, Seaopt seaopt) {
 
 /// The effect of a compartment under water, from that of its `rock` without the water.
 inline Effect underWater(arith::Wide rock, arith::Wide water) {
-    const float stored = arith::stored(water);
-    return {arith::stored(rock - arith::Wide{stored} / rockDensity), stored};
+    const float rounded = arith::stored(water);
+    return {arith::stored(rock - arith::Wide{rounded} / rockDensity), rounded};
 }
 
 }  // namespace gravred

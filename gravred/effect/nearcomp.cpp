@@ -93,7 +93,7 @@ Wide triangleTerm(const Triangle& triangle, float r2, const Cmpelev& cmpelev, Se
     const float r2centroid = stored((4 * square(height) + square(Wide{end1} + end2)) / 9);
     const Effect effect = linemass(r2centroid, alongSlope(cmpelev, r2centroid, r2), seaopt);
     const float weight = stored(std::abs(0.25F * (Wide{end1} - end2) * height) / blkkm2);
-    // The area divides a second time. Stored corrections were all computed so, and stay comparable.
+    // The area divides a second time: results must stay comparable with stored ones.
     return Wide{effect.rock * weight} / blkkm2;
 }
 

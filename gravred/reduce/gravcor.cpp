@@ -2,7 +2,7 @@
 
 #include "arith/arith.h"
 #include "arith/units.h"
-#include "gravred/effect/constants.h"
+#include "gravred/constants.h"
 
 namespace gravred {
 

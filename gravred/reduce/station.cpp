@@ -16,6 +16,7 @@ using arith::Wide;
 const recio::Layout headerLines{"(A80,/,A80,/,A57)"};
 const recio::Layout gresField{"(F4.3)"};
 
+// The terrain-correction run and DEMCHECK2 read some of the same columns by layouts of their own.
 const recio::Layout starecHundredths{
     "(A8,A2,A3,A4,I4,F3.0,F4.2,F4.0,F4.2,I6,A2,F7.2,3F6.2,F5.2,A6)"};
 const recio::Layout starecThousandths{

@@ -119,7 +119,11 @@ void Listing::radialCoverage(std::span<const Setparm> passes) {
 }
 
 void Listing::waterList(const Batch& batch, float wfac, float d2) {
-    FixedList<Staids, batchSize> wet;
+    struct Entry {
+        Staid staid;
+        float mgal;
+    };
+    FixedList<Entry, batchSize> wet;
     for (const Station& station : batch.stations) {
         const float water = station.staids.wsum * wfac;
         if (std::abs(water) >= leastWaterListed) wet.add({station.staids.staid, water});
@@ -128,9 +132,9 @@ void Listing::waterList(const Batch& batch, float wfac, float d2) {
 
     // Those that do not fill a line get one each.
     std::vector<recio::OutItem> items;
-    for (std::span<const Staids> rest{wet}; !rest.empty(); items.clear()) {
+    for (std::span<const Entry> rest{wet}; !rest.empty(); items.clear()) {
         const std::size_t count = rest.size() >= waterEntriesPerLine ? waterEntriesPerLine : 1;
-        for (const Staids& entry : rest.first(count)) recio::append(items, entry.staid, entry.wsum);
+        for (const Entry& entry : rest.first(count)) recio::append(items, entry.staid, entry.mgal);
         file_.writeItems(waterLines, items);
         rest = rest.subspan(count);
     }

@@ -144,24 +144,23 @@ BlockRow blockRow(std::size_t index, float y, KmPerMinute scale, const Passgeom&
 /// The centres of the compartments of a block, by their row and column in it. They are worked out
 /// together, for the largest block there is, which is faster than one by one as they are needed.
 struct Centres {
-    static constexpr std::size_t most = 4;
-    using Line = std::array<float, most>;
+    using Line = std::array<float, largestBlockSide>;
 
     Line x;
     Line y;
-    std::array<Line, most> r2;  ///< km²; squared distance from the station
+    std::array<Line, largestBlockSide> r2;  ///< km²; squared distance from the station
 };
 
 Centres centresOf(const BlockRow& row, float blockX, const Passgeom& pass) {
     const float northY = stored(row.y + Wide{pass.hbclat} * row.scale.lat);
     const float westX = stored(blockX + Wide{pass.hbclon} * row.scale.lon);
     Centres centres{};
-    for (std::size_t i = 0; i < Centres::most; ++i) {
+    for (std::size_t i = 0; i < largestBlockSide; ++i) {
         centres.x[i] = stored(stepped(westX, row.width, i));
         centres.y[i] = stored(stepped(northY, row.height, i));
     }
-    for (std::size_t p = 0; p < Centres::most; ++p) {
-        for (std::size_t q = 0; q < Centres::most; ++q) {
+    for (std::size_t p = 0; p < largestBlockSide; ++p) {
+        for (std::size_t q = 0; q < largestBlockSide; ++q) {
             centres.r2[p][q] = squaredDistance(centres.x[q], centres.y[p]);
         }
     }

@@ -11,9 +11,6 @@
 namespace gravred {
 namespace {
 
-/// From this `KF` on, a map's terrain below sea level is dry.
-constexpr std::int32_t firstDryKf = 38;
-
 /// km; stands for an average of exactly 0, which would mean no data.
 constexpr float allButZero = 1.0E-4F;
 
@@ -57,7 +54,7 @@ std::optional<Mapgeom> mapgeomOf(const terraindb::Maphdr& maphdr, const Setparm&
                    {maplatm / set.qlat, maplonm / set.qlon},
                    maplatm,
                    maplonm,
-                   maphdr.kf >= firstDryKf};
+                   maphdr.isDry()};
 }
 
 }  // namespace
@@ -150,7 +147,7 @@ bool Mapsets::readMaps(const Passgeom& pass, Purpose purpose, Batch& batch) {
             show(Misfit::notMultiples, pass.set);
             return false;
         }
-        // Runs at 30 seconds have always used every copy of a map, and stay comparable so.
+        // At 30 seconds every copy of a map counts: results must stay comparable with stored ones.
         if (options_.ispac == terraindb::Ispac::sec15 &&
             std::ranges::find(mapdir_, mapgeom->quadrangle) != mapdir_.end()) {
             listing_.duplicateMap();

@@ -24,12 +24,23 @@ constexpr std::array<Setparm, 4> mapSets{{
 }};
 // clang-format on
 
-bool areMultiples(std::int32_t compartment, std::int32_t block, std::int32_t quadrangle) {
-    return block % compartment == 0 && quadrangle % block == 0;
+constexpr std::size_t countOf(std::int32_t whole, std::int32_t part) {
+    return static_cast<std::size_t>(whole / part);
 }
 
-std::size_t countOf(std::int32_t whole, std::int32_t part) {
-    return static_cast<std::size_t>(whole / part);
+/// Whether a map set has the shape of its grid, and fits the work areas.
+constexpr bool fitsItsGrid(const Setparm& set) {
+    const terraindb::Grid& grid = terraindb::gridOf(set.itype);
+    const std::int32_t height = set.qlat * set.units;
+    const std::int32_t width = set.qlon * set.units;
+    return countOf(height, set.clat) == grid.rows && countOf(width, set.clon) == grid.columns &&
+           countOf(height, set.blat) * countOf(width, set.blon) <= mostBlocks &&
+           std::max(countOf(set.blat, set.clat), countOf(set.blon, set.clon)) <= largestBlockSide;
+}
+static_assert(std::ranges::all_of(mapSets, fitsItsGrid));
+
+bool areMultiples(std::int32_t compartment, std::int32_t block, std::int32_t quadrangle) {
+    return block % compartment == 0 && quadrangle % block == 0;
 }
 
 Passgeom derive(const Setparm& set, KmPerMinute kmmax) {

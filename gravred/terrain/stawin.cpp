@@ -21,14 +21,17 @@ struct Reach {
 };
 
 Reach reachOf(float radius, float degrees) {
+    // One digit shorter than `radiansPerDegree`; changing it would move the edge of some windows.
     const Wide radians = degrees * 0.0174533F;
     const float sine = stored(std::sin(radians));
     const float cosine = stored(std::cos(radians));
     const Wide sin2 = square(sine);
+
+    // In minutes: the mean of the two reaches, and half their difference.
     const Wide mean = stored(radius * (0.542656F - 5.50958E-3F * sin2 + 9.32312E-6F * sin2 * sin2));
     const float skew = stored((1.6026E-6F - 5.38726E-9F * sin2) * radius * cosine * sine * mean);
 
-    // The cosine of the sum of the latitude and a small angle, by series.
+    // The cosine of the sum of the latitude and a small angle of `p` radians, by series.
     const Wide p = stored(1.45444E-4F * (mean - skew));
     return {mean - skew, mean + skew,
             stored((1 - 0.5F * p * p) * cosine - (1 - 0.166666F * p * p) * p * sine)};

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <optional>
 
-#include "gravred/terrain/tcfile.h"
 #include "gravred/terrain/tcrun.h"
 #include "recio/program.h"
 
@@ -95,14 +94,9 @@ Tcoptions askOptions(Console& console) {
 }  // namespace
 
 float tcprompt(recio::Session& session, float d2, const FileName& name) {
-    using recio::Presence;
     const std::optional<Area> area = askArea(session.console());
     const Tcoptions options = askOptions(session.console());
-    const Tcnames names = tcnames(name);
-    session.openText(tcunit.unitlst, names.tcpname.view(), Presence::unknown);
-    session.openText(tcunit.unitsta, name.view(), Presence::old, recio::Blanks::zeros);
-    session.openText(tcfileUnit, names.tcname.view(), Presence::unknown);
-    tcrun(session, area, options, d2);
+    tcrun(session, name, area, options, d2);
     return options.tcdist;
 }
 

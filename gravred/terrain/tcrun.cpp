@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "arith/units.h"
-#include "gravred/effect/constants.h"
+#include "gravred/constants.h"
 #include "gravred/terrain/mapsets.h"
 #include "gravred/terrain/tcfile.h"
 #include "recio/program.h"
@@ -19,6 +19,8 @@ using arith::Wide;
 
 constexpr float defaultDensity = 2.5F;
 
+/// Columns of `Starec`. Here the degrees are whole numbers, and the resolution of gravity is no
+/// matter.
 const recio::Layout stationLine{"(A8,13X,I3,F4.2,I4,F4.2,I6,9X,F6.2)"};
 
 /// A latitude or a longitude of the station file.
@@ -63,14 +65,28 @@ Stawork staworkOf(float d2) {
     return {d2 / rockDensity, stored((Wide{rockDensity} - d2) * gravitation / rockDensity)};
 }
 
+struct Textfiles {
+    recio::TextUnit& listing;
+    recio::TextUnit& stations;
+    recio::TextUnit& tcfile;
+};
+
+Textfiles openTextfiles(recio::Session& session, const FileName& name) {
+    using recio::Presence;
+    const Tcnames names = tcnames(name);
+    return {session.openText(tcunit.unitlst, names.tcpname.view(), Presence::unknown),
+            session.openText(tcunit.unitsta, name.view(), Presence::old, recio::Blanks::zeros),
+            session.openText(tcfileUnit, names.tcname.view(), Presence::unknown)};
+}
+
 class Run {
 public:
-    Run(recio::Session& session, const Tcoptions& options, float d2)
+    Run(recio::Session& session, const Textfiles& files, const Tcoptions& options, float d2)
         : options_{options},
           d2_{d2},
-          stations_{session.text(tcunit.unitsta)},
-          tcfile_{session.text(tcfileUnit)},
-          listing_{session.text(tcunit.unitlst)},
+          stations_{files.stations},
+          tcfile_{files.tcfile},
+          listing_{files.listing},
           tmpfiles_{session},
           mapsets_{options, tmpfiles_, listing_, session.console()},
           header_{readHeader(stations_)} {
@@ -84,10 +100,11 @@ public:
         do {
             readBatch();
             if (batch_.stations.empty()) break;
-            sound = mapsets_.mapsets(batch_, !notfirst_) && sound;
+            sound = mapsets_.mapsets(batch_, !headingsWritten_) && sound;
             if (sound) writeBatch();
         } while (batch_.stations.full());
-        if (sound && !notfirst_) writeHeader(tcfile_, header_);  // for a file without stations
+        if (sound && !headingsWritten_)
+            writeHeader(tcfile_, header_);  // for a file without stations
         tmpfiles_.close();
         return sound;
     }
@@ -108,7 +125,7 @@ private:
     void writeBatch() {
         const Stawork stawork = staworkOf(d2_);
         listing_.waterList(batch_, stawork.wfac, d2_);
-        if (!notfirst_) writeHeadings();
+        if (!headingsWritten_) writeHeadings();
         for (const Station& station : batch_.stations) {
             const Computed computed = resultOf(station, stawork);
             listing_.tcpline({station, listedNf(station), listedElevation(station), computed});
@@ -121,7 +138,7 @@ private:
         if (!batch_.stations.full()) count = batch_.stations.size();
         listing_.summary({count, options_.ijoin, mapsets_.radmin(), mapsets_.radmax(), d2_});
         writeHeader(tcfile_, header_);
-        notfirst_ = true;
+        headingsWritten_ = true;
     }
 
     static Computed resultOf(const Station& station, const Stawork& stawork) {
@@ -151,15 +168,16 @@ private:
     Mapsets mapsets_;
     Header header_;
     Batch batch_;
-    bool notfirst_ = false;  ///< the headings have been written
+    bool headingsWritten_ = false;
 };
 
 }  // namespace
 
-void tcrun(recio::Session& session, const std::optional<Area>& area, const Tcoptions& options,
-           float d2) {
+void tcrun(recio::Session& session, const FileName& name, const std::optional<Area>& area,
+           const Tcoptions& options, float d2) {
+    const Textfiles files = openTextfiles(session, name);
     if (area) terrext(session, *area, options.ispac);
-    Run run{session, options, d2 == 0 ? defaultDensity : d2};
+    Run run{session, files, options, d2 == 0 ? defaultDensity : d2};
     if (!run.computeAll()) throw recio::FatalStop{};
     session.closeOutput(tcunit.unitlst);
     session.close(tcunit.unitsta);

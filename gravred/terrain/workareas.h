@@ -22,6 +22,10 @@ namespace gravred {
 constexpr std::size_t batchSize = 500;
 constexpr std::size_t slotsPerStation = 13;
 
+/// Composite blocks in a map, and compartments along the side of one.
+constexpr std::size_t mostBlocks = 225;
+constexpr std::size_t largestBlockSide = 4;
+
 /// A pass must have fewer maps than this.
 constexpr std::size_t directorySize = 2000;
 
@@ -206,8 +210,6 @@ struct Mapgeom {
 
 /// The elevations of a map in km, row by row; 0 means no data.
 struct Mapgrid {
-    static constexpr std::size_t mostBlocks = 225;
-
     std::array<float, terraindb::mostElevations> cmpkm;  ///< of the compartments
     std::array<float, mostBlocks> blkavg;                ///< of the composite blocks
 };

@@ -25,7 +25,10 @@ inline const std::vector<SmallRun> smallRuns{
     {"gravred",
      "\na.dat\n2.67 2.0\nyes\n0\n35 7 118 22\n35 8 118 23\n-1\n30\n0\n.895\n2\n",
      {"a.dat", "30sec.dat", "k30sec.dat", "3min.dat"}},
-    {"gravred", "\na.dat\n2.67 2.0\nyes\n1\n0\n30\n0\n.895\n1\n", {"TERR1.TMP", "TERR3.TMP"}},
+    {"gravred", "\na.dat\n2.67 2.0\nyes\n1\n-2\n30\n0\n.895\n1\n", {"TERR1.TMP", "TERR3.TMP"}},
+    {"gravred",
+     "\na.dat\n2.67 2.0\nyes\n0\n35 7 118 22\n35 8 118 23\n1\n15\n.39\n1\n",
+     {"a.dat", "15sec.dat"}},
     {"demcheck2",
      "a.dat\nTERR1.TMP\n30\n35 0 0\n35 15 0\n118 15 0\n118 30 0\ny\n100\n",
      {"a.dat", "TERR1.TMP"}}};
@@ -41,6 +44,7 @@ inline Files smallSurvey() {
     };
     return {{"a.dat", stationFile('F', station("S1", 35, 760, 118, 2210, 5) +
                                            station("S2", 35, 700, 118, 2300, -200))},
+            {"15sec.ter", textOf(1, 11830, 3500)},
             {"30sec.ter", textOf(2, 11830, 3500)},
             {"1min.ter", textOf(3, 11830, 3500)},
             {"3min.ter", textOf(4, 12000, 3500)}};
@@ -50,10 +54,12 @@ inline Files smallSurvey() {
 inline Files preparedSurvey() {
     Files files = smallSurvey();
     const Scratch scratch{files};
+    EXPECT_EQ(run(loading.program, "15\n").status, 0);
     for (const SmallRun& step : {loading, smallRuns[5]})
         EXPECT_EQ(run(step.program, step.typed).status, 0);
-    for (const char* name : {"30sec.dat", "k30sec.dat", "1min.dat", "k1min.dat", "3min.dat",
-                             "k3min.dat", "TERR1.TMP", "TERR2.TMP", "TERR3.TMP", "a.tc"}) {
+    for (const char* name :
+         {"15sec.dat", "k15sec.dat", "30sec.dat", "k30sec.dat", "1min.dat", "k1min.dat", "3min.dat",
+          "k3min.dat", "TERR1.TMP", "TERR2.TMP", "TERR3.TMP", "a.tc"}) {
         files[name] = readFile(name);
     }
     return files;
