@@ -43,7 +43,7 @@ Wide flatAngleTerm(float second, float first, float h2) {
     const float edge2 = second * second + h2;
     const Wide corner = toCorner(first, second, h2);
     const float sine = stored((second * corner + edge2) / (std::sqrt(edge2) * (second + corner)));
-    // For a thin or narrow prism the sine is so near 1 that rounding can carry it beyond.
+    // For a very narrow prism the sine is so near 1 that rounding can carry it beyond.
     return arcsin(std::min(sine, 1.0F));
 }
 

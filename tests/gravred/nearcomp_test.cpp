@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cfenv>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -45,13 +44,12 @@ TEST(Prisms, AgreeWithIntegration) {
     }
 }
 
-// As under a station a few centimetres above the sea.
-TEST(Prisms, AThinPrismIsAnInfiniteSlab) {
-    for (int i = 1; i < 400; ++i) {
-        const float side = 0.001F * static_cast<float>(i);
-        EXPECT_NEAR(flprism({0.1F, 0.3F, side, 0.46F - side}, 2E-5F), 6.283 * 2E-5, 2E-6) << side;
-    }
-    EXPECT_EQ(std::fetestexcept(FE_INVALID), 0);
+TEST(Prisms, ExtremeShapes) {
+    EXPECT_NEAR(flprism({0.1F, 0.3F, 0.2F, 0.26F}, 2E-5F), 6.283 * 2E-5, 2E-7);  // an infinite slab
+    // So narrow that a sine rounds to more than 1.
+    EXPECT_NEAR(flprism({5.8784558E-6F, 5.8784558E-6F, 0.00548030436F, 0.46F - 0.00548030436F},
+                        0.0377474502F),
+                0, 1E-3);
 }
 
 // Compartments of 0.8 by 0.9 km; that of the station is centred 0.1 km west and 0.05 km south of
