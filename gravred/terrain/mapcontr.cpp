@@ -248,7 +248,7 @@ private:
                 } else if (r2 > joinReach2) [[likely]] {
                     sum = sum.plus(linemass(r2, cmpelevOf(cmpz), map_.seaopt), pass_.cfrac);
                 } else {
-                    sum = joined(sum, row, cmpgeomOf(row, centres.x[q], centres.y[p]), cmpz);
+                    sum = joined(sum, r2, row, cmpgeomOf(row, centres.x[q], centres.y[p]), cmpz);
                 }
             }
         }
@@ -261,10 +261,9 @@ private:
         return pass_.set.ijoin == Ijoin::circular ? joinRadius2_ : pass_.radin2;
     }
 
-    /// `sum` with a compartment near the inner boundary of the pass added.
-    [[nodiscard]] Blocksum joined(Blocksum sum, const BlockRow& row, const Cmpgeom& cmpgeom,
-                                  float cmpz) const {
-        const float r2 = squaredDistance(cmpgeom.cmpdx, cmpgeom.cmpdy);
+    /// `sum` with a compartment added that is `r2` km² away, near the pass's inner boundary.
+    [[nodiscard]] Blocksum joined(Blocksum sum, float r2, const BlockRow& row,
+                                  const Cmpgeom& cmpgeom, float cmpz) const {
         const Cmpelev cmpelev = cmpelevOf(cmpz);
         const Setparm& set = pass_.set;
         if (set.ijoin == Ijoin::fromStation) {

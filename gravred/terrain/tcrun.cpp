@@ -103,8 +103,8 @@ public:
             sound = mapsets_.mapsets(batch_, !headingsWritten_) && sound;
             if (sound) writeBatch();
         } while (batch_.stations.full());
-        if (sound && !headingsWritten_)
-            writeHeader(tcfile_, header_);  // for a file without stations
+        // A station file without stations still gets its header lines.
+        if (sound && !headingsWritten_) writeHeader(tcfile_, header_);
         tmpfiles_.close();
         return sound;
     }

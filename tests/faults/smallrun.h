@@ -15,6 +15,10 @@ struct SmallRun {
 };
 
 inline const SmallRun loading{"terrload", "30\n", {"30sec.ter", "1min.ter", "3min.ter"}};
+inline const SmallRun extracting{
+    "gravred",
+    "\na.dat\n2.67 2.0\nyes\n0\n35 7 118 22\n35 8 118 23\n-1\n30\n0\n.895\n2\n",
+    {"a.dat", "30sec.dat", "k30sec.dat", "3min.dat"}};
 
 inline const std::vector<SmallRun> smallRuns{
     loading,
@@ -22,9 +26,7 @@ inline const std::vector<SmallRun> smallRuns{
     {"terrlist", "35 0 118 15 35 15 118 30\n2 3\n", {"TERR1.TMP"}},
     {"gravred", "\na.dat\n2.67 2.0\nno\nno\n", {"a.dat"}},
     {"gravred", "\na.dat\n2.67 2.0\nno\nyes\n2\n", {"a.dat", "a.tc"}},
-    {"gravred",
-     "\na.dat\n2.67 2.0\nyes\n0\n35 7 118 22\n35 8 118 23\n-1\n30\n0\n.895\n2\n",
-     {"a.dat", "30sec.dat", "k30sec.dat", "3min.dat"}},
+    extracting,
     {"gravred", "\na.dat\n2.67 2.0\nyes\n1\n-2\n30\n0\n.895\n1\n", {"TERR1.TMP", "TERR3.TMP"}},
     {"gravred",
      "\na.dat\n2.67 2.0\nyes\n0\n35 7 118 22\n35 8 118 23\n1\n15\n.39\n1\n",
@@ -55,8 +57,9 @@ inline Files preparedSurvey() {
     Files files = smallSurvey();
     const Scratch scratch{files};
     EXPECT_EQ(run(loading.program, "15\n").status, 0);
-    for (const SmallRun& step : {loading, smallRuns[5]})
+    for (const SmallRun& step : {loading, extracting}) {
         EXPECT_EQ(run(step.program, step.typed).status, 0);
+    }
     for (const char* name :
          {"15sec.dat", "k15sec.dat", "30sec.dat", "k30sec.dat", "1min.dat", "k1min.dat", "3min.dat",
           "k3min.dat", "TERR1.TMP", "TERR2.TMP", "TERR3.TMP", "a.tc"}) {

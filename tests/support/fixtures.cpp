@@ -51,13 +51,6 @@ std::vector<std::string> linesOf(const std::string& text) {
     return all;
 }
 
-std::size_t occurrences(std::string_view text, std::string_view part) {
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 std::string patched(std::string text, std::size_t offset, std::string_view replacement) {
     return text.replace(offset, replacement.size(), replacement);
 }

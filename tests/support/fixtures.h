@@ -27,7 +27,6 @@ std::string padded(std::string text, std::size_t length);
 /// Each of `texts` with CR LF after it.
 std::string lines(std::initializer_list<std::string> texts);
 std::vector<std::string> linesOf(const std::string& text);
-std::size_t occurrences(std::string_view text, std::string_view part);
 
 /// `text` with `replacement` over its characters from `offset` on.
 std::string patched(std::string text, std::size_t offset, std::string_view replacement);
