@@ -15,6 +15,16 @@ std::int64_t Dirbin::records() const {
                   [&] { return static_cast<std::int64_t>(file_.size() / buffer_.size()); });
 }
 
+void Dirbin::dropRemnantBefore(std::int64_t record, std::size_t needed) {
+    during(Operation::write, name(), [&] {
+        const std::uint64_t size = file_.size();
+        const std::uint64_t remnant = size % buffer_.size();
+        if (remnant > 0 && remnant < needed && size < offsetOf(record, needed)) {
+            file_.cutAt(size - remnant);
+        }
+    });
+}
+
 void Dirbin::writeItems(std::int64_t record, OutItems items) {
     during(Operation::write, name(), [&] {
         checkArithmetic();

@@ -32,6 +32,10 @@ public:
     /// The number of whole records in the file.
     [[nodiscard]] std::int64_t records() const;
 
+    /// If the file ends before `record`, in a record of which fewer than `needed` bytes are left,
+    /// takes those off. Writing `record` would make them up with zeros, and so hide the loss.
+    void dropRemnantBefore(std::int64_t record, std::size_t needed);
+
 private:
     void writeItems(std::int64_t record, OutItems items);
     void readItems(std::int64_t record, InItems items);

@@ -29,10 +29,11 @@ Block<To> converted(const Block<From>& from, Itype itype) {
 
 /// A data file that was cut short and then written beyond its end has records of zero bytes where
 /// the lost blocks were. They must go on counting as lost.
-bool isGap(const Dbrec& dbrec) {
-    return withValues(dbrec.maphdr, [](const auto& label, auto... numbers) {
-        return label.view().find_first_not_of('\0') == std::string_view::npos &&
-               ((numbers == 0) && ...);
+bool isGap(const Dbrec& dbrec, Itype itype) {
+    const auto isZero = [](auto value) { return value == 0; };
+    return withValues(dbrec.maphdr, [&](const auto& label, auto... numbers) {
+        return std::ranges::all_of(label.view(), isZero) && (isZero(numbers) && ...) &&
+               std::ranges::all_of(elevationsOf(dbrec, itype), isZero);
     });
 }
 
@@ -97,12 +98,15 @@ std::int64_t Store::dbkey(std::int32_t key, Itype itype, KeyMode mode) {
 Status Store::dbwrec(const Dbrec& dbrec, Corner corner, Itype itype) {
     recio::Dirbin& data = dataFile(itype, Presence::unknown);
     Keys& keys = keysOf(itype);
+    const std::int64_t irec = keys.placeOf(corner.key());
     const Status status = recio::attempt([&] {
+        // A block that was cut in the middle must become a gap, not one with zeros for the rest.
+        data.dropRemnantBefore(irec, sizeof(std::int16_t) * gridOf(itype).dbnwrd());
         withValues(dbrec.maphdr, [&](const auto&... header) {
-            data.write(keys.placeOf(corner.key()), header..., elevationsOf(dbrec, itype));
+            data.write(irec, header..., elevationsOf(dbrec, itype));
         });
     });
-    // The key comes second, so that wherever the program is stopped every key names a whole block.
+    // The key comes second, so that a new block that is not written to its end gets none.
     if (status == Status::ok) keys.enter(corner.key());
     return reported(status, corner.key(), itype);
 }
@@ -127,7 +131,7 @@ Status Store::dbrrec(Dbrec& dbrec, Corner corner, Itype itype) {
         withValues(dbrec.maphdr, [&](auto&... header) {
             data.read(irec, header..., elevationsOf(dbrec, itype));
         });
-        if (isGap(dbrec)) throw recio::Failure{Status::endOfFile};
+        if (isGap(dbrec, itype)) throw recio::Failure{Status::endOfFile};
     });
     return reported(status, corner.key(), itype);
 }

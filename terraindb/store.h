@@ -36,7 +36,8 @@ public:
 
     // Blocks in their stored form. `corner` alone decides the key, not the block's header.
 
-    /// Stores a block, over the one with the same key if there is one.
+    /// Stores a block, over the one with the same key if there is one. A write that fails part-way
+    /// may leave that one half new and half old, and no later read can tell.
     Status dbwrec(const Dbrec& dbrec, Corner corner, Itype itype);
     Status dburec(const Dbrec& dbrec, Corner corner, Itype itype);
 

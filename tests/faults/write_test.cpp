@@ -55,7 +55,7 @@ std::map<std::string, std::string> blocksOf(const std::string& keys, const std::
     return blocks;
 }
 
-TEST(WriteFaults, LeaveEveryKeyWithItsBlockAndTheNextLoadCompletesTheDatabase) {
+TEST(WriteFaults, InAFirstLoadLeaveEveryKeyWithItsBlockAndTheNextLoadCompletesIt) {
     const Files complete = preparedSurvey();
     const auto compare = [&](bool all) {
         for (const auto& [name, recl] : std::map<std::string, std::size_t>{

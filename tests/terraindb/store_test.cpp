@@ -107,6 +107,39 @@ TEST(Store, AMissingKeyOrAMissingRecordIsReported) {
     EXPECT_EQ(store.dbget(block, there, Itype::min3init), Status::endOfFile);
 }
 
+TEST(Store, ACutBlockStaysLostUntilItIsStoredAgain) {
+    // Of a record's 80 bytes the block takes 76, so a cut after those costs nothing.
+    for (std::size_t kept = 0; kept <= 80; ++kept) {
+        SCOPED_TRACE(kept);
+        Desk desk;
+        Store store{*desk};
+        store.dbput(blockOf(1), here, Itype::min3init);
+        store.dbput(blockOf(2), there, Itype::min3init);
+        store.dbclose();
+        std::filesystem::resize_file("3mininit.dat", 80 + kept);
+        Mapblk block;
+        const Status expected = kept < 76 ? Status::endOfFile : Status::ok;
+        EXPECT_EQ(store.dbget(block, there, Itype::min3init), expected);
+        EXPECT_EQ(readFile("3mininit.dat").size(), 80 + kept);
+
+        store.dbput(blockOf(3), {3445, 11715}, Itype::min3init);
+        EXPECT_EQ(store.dbget(block, there, Itype::min3init), expected);
+        store.dbput(blockOf(4), there, Itype::min3init);
+        EXPECT_EQ(fetch(store, here), 1);
+        EXPECT_EQ(fetch(store, there), 4);
+        EXPECT_EQ(fetch(store, {3445, 11715}), 3);
+    }
+}
+
+TEST(Store, ABlockWhoseHeaderIsAllZeroBytesReadsBack) {
+    Desk desk;
+    Store store{*desk};
+    Mapblk block{{recio::Chars<12>{std::string(12, '\0')}}};
+    block.mapelev[24] = 5;
+    store.dbput(block, here, Itype::min3init);
+    EXPECT_EQ(fetch(store, here), 5);
+}
+
 TEST(Store, AMissingDataFileStopsTheProgram) {
     Desk desk;
     Store store{*desk};
