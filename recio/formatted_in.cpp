@@ -45,6 +45,9 @@ std::string_view withoutZeroFill(std::string_view text) {
     return rest.find_first_of("+-#") == 0 ? rest : text;
 }
 
+/// What D and E are in a numeric field.
+enum class Letters { exponents, digits };
+
 class Reader {
 public:
     Reader(Records& records, Blanks blanks)
@@ -58,9 +61,10 @@ public:
     void control(const Descriptor& descriptor) {
         switch (descriptor.code) {
             case Code::literal: throw Failure{Status::literalOnInput};
-            case Code::right: moveTo(position_ + descriptor.width); break;
-            case Code::left: moveTo(position_ - std::min(position_, descriptor.width)); break;
-            case Code::column: moveTo(descriptor.width - 1); break;
+            case Code::skip: skip(descriptor.width); break;
+            case Code::right: position_ += descriptor.width; break;
+            case Code::left: position_ -= std::min(position_, descriptor.width); break;
+            case Code::column: position_ = descriptor.width - 1; break;
             case Code::scale: scale_ = descriptor.digits; break;
             case Code::blanksIgnored: blanks_ = Blanks::ignored; break;
             case Code::blanksZero: blanks_ = Blanks::zeros; break;
@@ -76,7 +80,8 @@ private:
     void get(const Descriptor& field, const InItem& element) {
         switch (field.code) {
             case Code::text: return getText(field.width, element.bytes());
-            case Code::hexadecimal: return getHexadecimal(gather(field.width), element);
+            case Code::hexadecimal:
+                return getHexadecimal(gather(field.width, Letters::digits), element);
             case Code::logical: return getLogical(gather(field.width), element);
             default: return getDecimal(field, element);
         }
@@ -104,22 +109,23 @@ private:
     /// Of a field wider than the value, the last columns are kept.
     void getText(std::size_t width, std::span<char> value) {
         const std::size_t kept = width == 0 ? value.size() : std::min(width, value.size());
-        if (width > kept) moveTo(position_ + width - kept);
-        assignPadded(value, peek(kept));
-        moveTo(position_ + kept);
+        if (width > kept) position_ += width - kept;
+        assignPadded(value, holds(1) ? peek(kept) : "");
+        position_ += kept;
     }
 
     /// The characters of a numeric field that count. A comma ends it early.
-    std::string_view gather(std::size_t width) {
+    std::string_view gather(std::size_t width, Letters letters = Letters::exponents) {
         gathered_.clear();
         char previous = ' ';
         for (std::size_t i = 0; i < width && (holds(1) || records_.isPadded()); ++i) {
-            const char c = holds(1) ? line_[position_++] : ' ';
+            const char c = holds(1) ? line_[position_] : ' ';
+            ++position_;
             if (c == ',') break;
             if (!isBlank(c)) {
                 gathered_ += c;
             } else if (blanks_ == Blanks::zeros && !gathered_.empty() &&
-                       !isExponentLetter(previous)) {
+                       (letters == Letters::digits || !isExponentLetter(previous))) {
                 gathered_ += '0';
             }
             previous = c;
@@ -127,16 +133,24 @@ private:
         return withoutZeroFill(gathered_);
     }
 
+    /// Unlike a tabulation, this goes no farther than the end of the line.
+    void skip(std::size_t width) {
+        if (holds(width) || records_.isPadded()) {
+            position_ += width;
+        } else {
+            position_ = std::max(position_, line_.size());
+        }
+    }
+
     [[nodiscard]] bool holds(std::size_t width) const { return position_ + width <= line_.size(); }
     [[nodiscard]] std::string_view peek(std::size_t width) const {
         return line_.substr(position_, width);
     }
-    void moveTo(std::size_t column) { position_ = std::min(column, line_.size()); }
 
     Records& records_;
     Blanks blanks_;
     std::string_view line_;
-    std::size_t position_ = 0;  ///< never beyond the end of the line
+    std::size_t position_ = 0;  ///< may lie beyond the end of the line
     int scale_ = 0;
     std::string gathered_;
 };

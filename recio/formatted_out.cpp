@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "recio/field_out.h"
 #include "recio/formatted.h"
@@ -18,27 +19,29 @@ public:
         for (std::size_t i = 0; i < elements.count; ++i) {
             put(field, record_.field(width), elements.element(i));
         }
-        end_ = LineEnd::closed;
     }
 
     void control(const Descriptor& descriptor) {
         const std::size_t position = record_.position();
         switch (descriptor.code) {
             case Code::literal: record_.put(layout_.literal(descriptor)); break;
+            case Code::skip:
             case Code::right: record_.moveTo(position + descriptor.width); break;
             case Code::left: record_.moveTo(position - std::min(position, descriptor.width)); break;
             case Code::column: record_.moveTo(descriptor.width - 1); break;
             case Code::nextRecord: endRecord(); break;
+            case Code::keepOpen:
+                if (layout_.endsWith(descriptor)) end_ = LineEnd::keptOpen;
+                break;
             case Code::scale: style_.scale = descriptor.digits; break;
             case Code::plusShown: style_.plus = true; break;
             case Code::plusHidden: style_.plus = false; break;
             default: break;
         }
-        end_ = descriptor.code == Code::keepOpen ? LineEnd::keptOpen : LineEnd::closed;
     }
 
     void endRecord() {
-        records_.putRecord(record_, end_);
+        records_.putRecord(record_, std::exchange(end_, LineEnd::closed));
         record_.clear();
     }
 

@@ -119,7 +119,7 @@ private:
 
         const std::size_t repeat = positive(count.value_or(1));
         if (symbol == '(') return openGroup(repeat);
-        if (symbol == 'X') return add({Code::right, repeat});
+        if (symbol == 'X') return add({Code::skip, repeat});
         if (symbol == '/') {
             for (std::size_t i = 0; i < repeat; ++i) add({Code::nextRecord});
             return;

@@ -26,7 +26,8 @@ enum class Code : std::uint8_t {
     general,         ///< Gw.d
     // Everything else.
     literal,        ///< 'text'
-    right,          ///< nX, TRn
+    skip,           ///< nX
+    right,          ///< TRn
     left,           ///< TLn
     column,         ///< Tn
     nextRecord,     ///< a slash
@@ -56,6 +57,11 @@ public:
 
     [[nodiscard]] std::string_view literal(const Descriptor& descriptor) const {
         return std::string_view{literals_}.substr(descriptor.start, descriptor.width);
+    }
+
+    /// Whether the layout ends with this very descriptor.
+    [[nodiscard]] bool endsWith(const Descriptor& descriptor) const {
+        return &descriptor == &descriptors_.back();
     }
 
     /// Pairs the items with the fields. `editor.edit(field, elements)` gets the elements that fall

@@ -54,6 +54,7 @@ TEST(Input, Integers) {
                                               {"I4", "12  ", 1200},
                                               {"I4", " 1 2", 102},
                                               {"I4", "12", 12},
+                                              {"Z3", "1E ", 0x1E0},
                                               {"BN,I4", "12  ", 12}});
     checkFields<std::int16_t>(Blanks::ignored,
                               {{"I6", "-32768", -32768}, {"I6", " 32768", 0, 6100}});
@@ -91,6 +92,9 @@ TEST(Input, PositionsCommasAndLines) {
                                        {"3I2", "12,34", {12, 0, 34}},
                                        {"I1,9X,2I1", "123", {1, 0, 0}},
                                        {"T3,I1,TL2,I1,TR1,I1", "1234", {3, 2, 4}},
+                                       {"T9,TL7,I2,TR6,TL9,2I1", "1234", {23, 1, 2}},
+                                       {"I1,9X,TL2,2I1", "1234", {1, 3, 4}},
+                                       {"T9,I2,1X,TL7,2I1", "1234", {0, 2, 3}},
                                        {"3I1", "1x3", {1, 0, 0}, 6101},
                                        {"2I1", "123", {1, 2, 0}, -1}});
     Lines unit{{"12 rest", "3", "45"}};
@@ -118,6 +122,8 @@ TEST(Input, BeyondACharacterVariableAreBlanks) {
     std::int32_t value = 0;
     recio::InternalRecord{text.span()}.read(Layout{"(BZ,I4)"}, value);
     EXPECT_EQ(value, 1200);
+    recio::InternalRecord{text.span()}.read(Layout{"(I4,3X,TL6,I1)"}, value, value);
+    EXPECT_EQ(value, 2);
 }
 
 TEST(Input, FreeFormatNumbers) {
