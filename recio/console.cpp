@@ -9,9 +9,8 @@ namespace {
 
 constexpr std::string_view lineEnd = "\r\n";
 
-// The most that is taken of a typed line, without its line end.
-constexpr std::size_t longestCommand = 128 - lineEnd.size();
-constexpr std::size_t longestFileName = 80;
+constexpr std::size_t longestCommand = 128;  ///< a longer one is refused
+constexpr std::size_t longestFileName = 80;  ///< a longer one is cut
 
 }  // namespace
 
@@ -48,9 +47,21 @@ std::optional<std::string_view> Console::nextRecord() {
 
 void Console::pause(std::string_view text) {
     announce(std::string{text}.append(lineEnd));
-    const std::string_view typed = typedLine().value_or("");
-    const std::string_view command = trimRight(typed.substr(0, longestCommand), " \t");
-    if (command.size() >= 2) runCommand(std::string{command});
+    awaitAnswer();
+    const std::optional<LineReader::Head> typed =
+        during(Operation::read, name(), [&] { return lines_.nextHead(longestCommand); });
+    if (!typed) return;
+
+    // A part of a command is another command, and the interpreter reads only as far as a NUL.
+    const std::string_view command = trimRight(typed->text, " \t");
+    if (!typed->whole) {
+        complain("command not run: it is longer than " + std::to_string(longestCommand) +
+                 " bytes\r\n");
+    } else if (command.find('\0') != std::string_view::npos) {
+        complain("command not run: it holds a NUL byte\r\n");
+    } else if (command.size() >= 2) {
+        runCommand(std::string{command});
+    }
 }
 
 std::string Console::askFileName(int unit) {
@@ -67,6 +78,12 @@ std::string Console::askFileName(int unit) {
 
 void Console::showStopMessage() {
     announce("Stop - Program terminated.\r\n");
+}
+
+void Console::complain(std::string_view text) {
+    // A failure of the screen comes back at its next use; one of this stream can be told to nobody.
+    static_cast<void>(attempt([&] { flush(); }));
+    static_cast<void>(attempt([&] { File::open(Device::standardError).write(text); }));
 }
 
 void Console::finish() {
@@ -86,9 +103,13 @@ void Console::announce(std::string_view text) {
     });
 }
 
-std::optional<std::string_view> Console::typedLine() {
+void Console::awaitAnswer() {
     flush();
     keptOpen_ = false;
+}
+
+std::optional<std::string_view> Console::typedLine() {
+    awaitAnswer();
     return during(Operation::read, name(), [&] { return lines_.next(); });
 }
 

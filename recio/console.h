@@ -21,7 +21,7 @@ public:
     std::optional<std::string_view> nextRecord() override;
 
     /// Shows `text` on a line of its own and waits for a line. Two or more characters typed are a
-    /// command for the operating system.
+    /// command for the operating system, which is run whole or, with a complaint, not at all.
     void pause(std::string_view text =
                    "Pause - Please enter a blank line (to continue) or a DOS command.");
 
@@ -29,6 +29,9 @@ public:
     std::string askFileName(int unit);
 
     void showStopMessage();
+
+    /// Writes `text` to the standard error stream, after all that the screen has been sent.
+    void complain(std::string_view text);
 
     /// Writes the pending line end, at the end of the program.
     void finish();
@@ -42,6 +45,9 @@ private:
 
     /// Ends the pending line, which stays pending, and shows `text` as it is.
     void announce(std::string_view text);
+
+    /// Makes the question visible. Its answer ends a line that was kept open.
+    void awaitAnswer();
 
     std::optional<std::string_view> typedLine();
 

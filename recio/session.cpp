@@ -127,9 +127,12 @@ std::vector<Failure> Session::closeAll() {
 }
 
 void Session::complain(std::string_view text) {
-    // A failure of the screen comes back at its next use; one of this stream can be told to nobody.
-    static_cast<void>(attempt([&] { console_.flush(); }));
-    static_cast<void>(attempt([&] { File::open(Device::standardError).write(text); }));
+    for (const Connection& connection : connections_) {
+        if (deviceNamed(connection.unit->name()) != Device::standardError) continue;
+        // A failure comes back when the unit is closed.
+        static_cast<void>(attempt([&] { connection.unit->doFlush(); }));
+    }
+    console_.complain(text);
 }
 
 std::string Session::fileName(int number, std::string_view given) {

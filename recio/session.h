@@ -49,7 +49,7 @@ public:
     /// Closes every unit, whatever happens to the others, and returns what failed.
     std::vector<Failure> closeAll();
 
-    /// Writes `text` to the standard error stream, after all that the screen has been sent.
+    /// Writes `text` to the standard error stream, after all text sent to the screen or to ERR.
     void complain(std::string_view text);
 
 private:

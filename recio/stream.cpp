@@ -75,23 +75,45 @@ void Stream::beginReading() {
     writing_ = false;
 }
 
-std::optional<std::string_view> LineReader::next() {
+template <class Keep>
+bool LineReader::scan(Keep keep) {
     finishLine();
-    if (stream_.peek().empty()) return std::nullopt;
+    if (stream_.peek().empty()) return false;
     line_.clear();
+    char last = ' ';
     for (std::string_view bytes = stream_.peek(); !bytes.empty(); bytes = stream_.peek()) {
         const std::string_view part = beforeLineEnd(bytes);
-        if (line_.size() + part.size() > longestLine) throw Failure{Status::lineTooLong};
-        line_ += part;
+        keep(part);
+        if (!part.empty()) last = part.back();
         stream_.take(part.size());
         if (part.size() < bytes.size()) {
             afterCarriageReturn_ = bytes[part.size()] == '\r';
             stream_.take(1);
-            break;
+            return last != controlZ;
         }
     }
-    if (line_.ends_with(controlZ)) return std::nullopt;
+    lacksLineEnd_ = last != controlZ;
+    return last != controlZ;
+}
+
+std::optional<std::string_view> LineReader::next() {
+    const bool found = scan([&](std::string_view part) {
+        if (line_.size() + part.size() > longestLine) throw Failure{Status::lineTooLong};
+        line_ += part;
+    });
+    if (!found) return std::nullopt;
     return line_;
+}
+
+std::optional<LineReader::Head> LineReader::nextHead(std::size_t most) {
+    bool whole = true;
+    const bool found = scan([&](std::string_view part) {
+        const std::size_t room = most - line_.size();
+        line_ += part.substr(0, room);
+        if (part.find_first_not_of(" \t", room) != std::string_view::npos) whole = false;
+    });
+    if (!found) return std::nullopt;
+    return Head{line_, whole};
 }
 
 void LineReader::finishLine() {

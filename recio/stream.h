@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "recio/platform.h"
@@ -65,14 +66,30 @@ public:
     /// The next line; none at the end of the file, or for a line that ends in Ctrl-Z.
     std::optional<std::string_view> next();
 
+    struct Head {
+        std::string_view text;
+        bool whole;  ///< the line had only blanks and tabs after it
+    };
+
+    /// Takes the next line, however long it is, and keeps at most `most` characters of it.
+    std::optional<Head> nextHead(std::size_t most);
+
+    /// True, once, if the file has ended the last line read, which so has no line end.
+    bool takeMissingLineEnd() { return std::exchange(lacksLineEnd_, false); }
+
     /// Takes the LF that may follow the CR of the last line. That waits until the stream is needed
     /// again, because looking for it would keep the user of a terminal waiting.
     void finishLine();
 
 private:
+    /// Takes the next line, and gives it piece by piece to `keep`. False where `next` has none.
+    template <class Keep>
+    bool scan(Keep keep);
+
     Stream& stream_;
     std::string line_;
     bool afterCarriageReturn_ = false;
+    bool lacksLineEnd_ = false;
 };
 
 }  // namespace recio

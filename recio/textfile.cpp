@@ -10,6 +10,7 @@ TextFile::TextFile(std::string_view name, File file) : TextUnit{name}, stream_{s
 
 void TextFile::putRecord(OutRecord& record, LineEnd /*end*/) {
     lines_.finishLine();
+    if (lines_.takeMissingLineEnd()) stream_.write("\r\n");
     stream_.write(record.paddedText());
     stream_.write("\r\n");
 }
@@ -23,6 +24,7 @@ std::optional<std::string_view> TextFile::nextRecord() {
 
 void TextFile::doRewind() {
     lines_.finishLine();
+    lines_.takeMissingLineEnd();
     stream_.rewind();
     atEnd_ = false;
 }

@@ -22,6 +22,7 @@ private:
     void doRewind() override;
     void doDropOldRecords() override;
     void doClose() override { stream_.close(); }
+    void doFlush() override { stream_.flush(); }
 
     Stream stream_;
     LineReader lines_{stream_};

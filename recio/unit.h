@@ -32,6 +32,9 @@ private:
     virtual void doRewind() { throw Failure{Status::wrongKindOfFile}; }
     virtual void doClose() {}
 
+    /// Sends on the lines that a text file has been holding back.
+    virtual void doFlush() {}
+
     /// Cuts a sequential file off here, as a write would.
     virtual void doDropOldRecords() {}
 

@@ -101,6 +101,34 @@ TEST(RoadOne, UnitsLayoutsAndNames) {
             .files = {{"bou", HasSubstr(workedLine)}, {"a.bou", absent}}}});
 }
 
+TEST(Pause, ACommandIsRunWholeOrNotAtAll) {
+    const auto removal = [](std::size_t length) { return padded("rm", length - 7) + "a.dat.b"; };
+    const std::size_t huge = 3'000'000;  // more than any other line may have
+    const std::string tooLong = "command not run: it is longer than 128 bytes\r\n";
+    const Text usual = AllOf(StartsWith(opening), stopsAfter("     1 stations processed"));
+    check("gravred", {{"a.dat", stationFile('F', worked)}, {"a.dat.b", ""}},
+          {{.name = "the longest command",
+            .typed = removal(128) + " \t\r" + roadOne,
+            .screen = usual,
+            .files = {{"a.dat.b", absent}}},
+           {.name = "trailing blanks never count",
+            .typed = padded("rm a.dat.b", huge) + roadOne,
+            .screen = usual,
+            .files = {{"a.dat.b", absent}}},
+           {.name = "one byte too many",
+            .typed = removal(129) + roadOne,
+            .screen = usual,
+            .errors = tooLong},
+           {.name = "more text, far out",
+            .typed = padded(padded("rm a.dat", huge) + "b", 2 * huge) + roadOne,
+            .screen = usual,
+            .errors = tooLong},
+           {.name = "a NUL byte",
+            .typed = patched("rm a.dat.b", 8, {"", 1}) + roadOne,
+            .screen = usual,
+            .errors = "command not run: it holds a NUL byte\r\n"}});
+}
+
 TEST(RoadOne, Failures) {
     check("gravred", {{"a.dat", stationFile('F', worked)}},
           {{.name = "a missing station file",
@@ -116,6 +144,11 @@ TEST(RoadOne, Failures) {
             .status = 1,
             .errors = errorReport(6103, "READ(a.dat)"),
             .files = {{"a.bou", EndsWith(lines({workedLine}))}, {"a.pos", EndsWith("(\x82")}}},
+           {.name = "a report that goes to ERR comes before the error report",
+            .given = {{"err.1.dat", stationFile('F', worked + patched(worked, 46, "O"))}},
+            .typed = "\nerr.1.dat\n2.67 2.0\nno\nno\n",
+            .status = 1,
+            .errors = HasSubstr(lines({workedLine, "", "run-time error F6103: READ(err.1.dat)"}))},
            {.name = "a header that is cut short",
             .given = {{"a.dat", lines({"one", "two"})}},
             .typed = roadOne,

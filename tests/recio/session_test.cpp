@@ -48,6 +48,27 @@ TEST(TextFile, TheFirstWriteCutsTheFileOff) {
     EXPECT_EQ(readFile("f"), "\r\n");
 }
 
+TEST(TextFile, ARecordWrittenAfterTheLastLineGetsALineOfItsOwn) {
+    for (const std::string old : {"aa", "aa\r\n"}) {
+        for (const bool pastTheEnd : {false, true}) {
+            Desk desk{{{"f", old}}};
+            recio::TextUnit& file = desk->openText(1, "f", Presence::old);
+            nextLine(file);
+            if (pastTheEnd) nextLine(file);
+            file.write(text, "x", "y");
+            desk->close(1);
+            EXPECT_EQ(readFile("f"), lines({"aa", "x", "y"}));
+        }
+    }
+    Desk desk{{{"f", "aa"}}};
+    recio::TextUnit& file = desk->openText(1, "f", Presence::old);
+    nextLine(file);
+    file.rewind();
+    file.write(text, "x");
+    desk->close(1);
+    EXPECT_EQ(readFile("f"), lines({"x"}));
+}
+
 TEST(Console, CarriageControl) {
     Desk desk{{}, "a\nb\n"};
     recio::Console& console = desk->console();
@@ -66,6 +87,14 @@ TEST(Console, CarriageControl) {
               "\r\nfirst\r\nsecond\r\nthird\r\n\r\nfourth\rover\r\n\f\b \rpage\r\n\r\nkept\r\n"
               "open:0more:last\r\nStop - Program terminated.\r\n\r\n");
     EXPECT_EQ(statusOf([&] { console.rewind(); }), 6403);
+}
+
+TEST(Console, ABackslashCountsOnlyAsTheLastDescriptor) {
+    Desk desk;
+    for (const char* layout : {R"((' a',\,/,' b'))", R"((' c',\,I2))", R"((2(' d',\)))", "('e')"}) {
+        desk->console().write(Layout{layout});
+    }
+    EXPECT_EQ(desk.screen(), "a\r\nb\r\nc\r\nd de");
 }
 
 TEST(Console, APauseRunsTwoOrMoreCharactersAfterItsTextIsVisible) {
