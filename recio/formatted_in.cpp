@@ -114,7 +114,7 @@ private:
         position_ += kept;
     }
 
-    /// The characters of a numeric field that count. A comma ends it early.
+    /// The characters of a numeric field that count. A comma or the line end ends it early.
     std::string_view gather(std::size_t width, Letters letters = Letters::exponents) {
         gathered_.clear();
         char previous = ' ';
