@@ -40,8 +40,10 @@ public:
 
     template <unsigned Radix = 10>
     void putDigits(std::uint64_t value, int least) {
-        for (; value != 0 || least > 0; value /= Radix, --least) {
-            put("0123456789ABCDEF"[value % Radix]);
+        for (; value != 0 || least > 0; --least) {
+            const std::uint64_t digit = value % Radix;
+            value /= Radix;
+            put(static_cast<char>(digit < 10 ? '0' + digit : 'A' + digit - 10));
         }
     }
 

@@ -110,7 +110,7 @@ private:
     void getText(std::size_t width, std::span<char> value) {
         const std::size_t kept = width == 0 ? value.size() : std::min(width, value.size());
         if (width > kept) position_ += width - kept;
-        assignPadded(value, holds(1) ? peek(kept) : "");
+        assignPadded(value, holds(1) ? line_.substr(position_, kept) : "");
         position_ += kept;
     }
 
@@ -143,8 +143,10 @@ private:
     }
 
     [[nodiscard]] bool holds(std::size_t width) const { return position_ + width <= line_.size(); }
+
+    /// The next `width` columns, which the line must hold.
     [[nodiscard]] std::string_view peek(std::size_t width) const {
-        return line_.substr(position_, width);
+        return {&line_[position_], width};
     }
 
     Records& records_;

@@ -134,9 +134,11 @@ bool File::isTerminal() const {
 }
 
 std::uint64_t File::size() const {
-    struct stat facts {};
-    if (::fstat(input_, &facts) != 0) throw Failure{Status::readFailed};
-    return static_cast<std::uint64_t>(facts.st_size);
+    if (!id_) return 0;
+    // Not by fstat: asking for the time stamps as well can slow the next write down.
+    const off_t end = ::lseek(input_, 0, SEEK_END);
+    if (end < 0) throw Failure{Status::readFailed};
+    return static_cast<std::uint64_t>(end);
 }
 
 std::size_t File::read(std::span<char> buffer) const {

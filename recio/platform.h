@@ -44,6 +44,8 @@ public:
     [[nodiscard]] std::optional<FileId> id() const { return id_; }
     [[nodiscard]] bool wasCreated() const { return created_; }
     [[nodiscard]] bool isTerminal() const;
+
+    /// 0 for a device. Goes to the end of the file, which is no matter to `readAt` and `writeAt`.
     [[nodiscard]] std::uint64_t size() const;
 
     /// Reads what is there, up to the size of `buffer`; 0 bytes at the end of the file.
