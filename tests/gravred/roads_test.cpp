@@ -124,7 +124,7 @@ TEST(Pause, ACommandIsRunWholeOrNotAtAll) {
             .screen = usual,
             .errors = tooLong},
            {.name = "a NUL byte",
-            .typed = patched("rm a.dat.b", 8, {"", 1}) + roadOne,
+            .typed = patched("rm a.dat.b", 8, std::string(1, '\0')) + roadOne,
             .screen = usual,
             .errors = "command not run: it holds a NUL byte\r\n"}});
 }
